@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/class_info.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "engine/core/value.h"
+
+namespace pb {
+
+class GameObject;
+class Transform;
+class Engine;
+
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
+// Identifies a routine started by reference, to stop that one alone.
+struct RoutineHandle {
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+// A behaviour attached to an object. Lifecycle: Awake and OnEnable when it
+// comes alive on an active object, Start once before its first Update,
+// OnDisable before OnDestroy.
+class Component : public ObjectBase {
+ public:
+  Component() = default;
+  // Copies carry the fields only; the engine gives the copy its own life.
+  Component(const Component& other) : ObjectBase(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+  ~Component() override = default;
+
+  static const ClassInfo& StaticClass() {
+    static const ClassInfo info = [] {
+      ClassInfo i;
+      i.name = "Component";
+      return i;
+    }();
+    return info;
+  }
+  virtual const ClassInfo& classInfo() const { return StaticClass(); }
+  virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+
+  GameObject* gameObject() const { return owner_; }
+  Transform& transform() const;
+  Engine& engine() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Step routines. A started routine runs at once up to its first wait.
+  RoutineHandle StartRoutine(Routine routine);
+  // By registered name; stopping by that name stops every such instance.
+  bool StartRoutine(std::string_view name, const Value& arg = {});
+  void StopRoutine(std::string_view name);
+  void StopRoutine(RoutineHandle handle);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+
+  // Calls a method registered by name on every component of this object.
+  void SendMessage(std::string_view method, const Value& arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver) const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class Engine;
+  friend class GameObject;
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not yet
+  bool started_ = false;
+  bool destroyPending_ = false;
+  bool destroyed_ = false;
+  uint64_t sequence_ = 0;
+};
+
+}  // namespace pb

@@ -1,0 +1,589 @@
+#include "engine/core/engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/core/events.h"
+#include "engine/core/routine_clock.h"
+#include "engine/core/scene_registry.h"
+
+namespace pb {
+namespace {
+Engine*& CurrentEngine() {
+  static Engine* current = nullptr;
+  return current;
+}
+
+std::string Describe(const Component& c) {
+  return c.classInfo().name + " on '" + (c.gameObject() ? c.gameObject()->name : "?") + "'";
+}
+
+// Hooks, routine steps and callbacks fail alone: the error is logged and
+// only that call is aborted.
+template <class F>
+void Guarded(const Component& c, const char* hook, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in ") + hook + " of " + Describe(c) + ": " + e.what());
+  } catch (...) {
+    Log::Error(std::string("Exception in ") + hook + " of " + Describe(c));
+  }
+}
+}  // namespace
+
+struct Engine::RoutineTask {
+  Ref<Component> owner;
+  const Component* ownerRaw;
+  std::string name;  // empty when started by reference
+  uint64_t id;
+  Routine routine;
+  bool dead = false;
+  bool running = false;
+};
+
+Engine::Engine() {
+  previous_ = CurrentEngine();
+  CurrentEngine() = this;
+}
+
+Engine::~Engine() {
+  UnloadAll();
+  routines_.clear();
+  services_.clear();
+  if (CurrentEngine() == this) CurrentEngine() = previous_;
+}
+
+Engine& Engine::Get() {
+  if (!CurrentEngine()) throw std::logic_error("no engine is running");
+  return *CurrentEngine();
+}
+Engine* Engine::Current() { return CurrentEngine(); }
+
+// ---- objects ---------------------------------------------------------------
+
+GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = object.get();
+  raw->sequence_ = nextSequence_++;
+  objects_.push_back(std::move(object));
+  if (parent) raw->transform().SetParent(&parent->transform(), false);
+  return raw;
+}
+
+void Engine::OnComponentAdded(Component& c) {
+  c.sequence_ = nextSequence_++;
+  orderDirty_ = true;
+  if (building()) {
+    pendingActivation_.push_back(&c);
+  } else {
+    Activate(c);
+  }
+}
+
+void Engine::Activate(Component& c) {
+  GameObject* o = c.gameObject();
+  if (c.destroyed_ || !o->activeInHierarchy()) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    Guarded(c, "Awake", [&] { c.Awake(); });
+  }
+  if (c.enabled_ && !c.live_ && !c.destroyed_ && o->activeInHierarchy()) {
+    c.live_ = true;
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+  }
+}
+
+void Engine::Deactivate(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Engine::SetComponentEnabled(Component& c, bool enabled) {
+  if (c.enabled_ == enabled) return;
+  c.enabled_ = enabled;
+  if (!c.awoken_ && building()) return;
+  if (enabled) {
+    Activate(c);
+  } else {
+    Deactivate(c);
+  }
+}
+
+void Engine::OnHierarchyChanged(GameObject& root) {
+  if (building()) return;  // the build's end brings everything up to date
+  Refresh(root);
+}
+
+// Brings the components of an object and its children in line with whether
+// they are active now.
+void Engine::Refresh(GameObject& object) {
+  bool active = object.activeInHierarchy();
+  // Copy first: hooks may add components or children.
+  std::vector<Ref<Component>> comps;
+  for (auto& c : object.components_) comps.emplace_back(c.get());
+  for (auto& r : comps) {
+    Component* c = r.get();
+    if (!c || c->destroyed_) continue;
+    if (active) {
+      Activate(*c);
+    } else {
+      Deactivate(*c);
+      KillRoutinesOf(*c);
+    }
+  }
+  for (auto* s : serviceOrder_) s->OnActiveChanged(object);
+  std::vector<Ref<GameObject>> children;
+  for (auto* t : object.transform().children()) children.emplace_back(t->gameObject());
+  for (auto& child : children)
+    if (child) Refresh(*child);
+}
+
+void Engine::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  // Scene data is in place: bring the new components to life in creation order.
+  auto pending = std::move(pendingActivation_);
+  pendingActivation_.clear();
+  for (auto& r : pending)
+    if (Component* c = r.get()) Activate(*c);
+}
+
+void Engine::Destroy(GameObject* object) {
+  if (!object || object->destroyPending_) return;
+  object->destroyPending_ = true;
+  destroyQueue_.emplace_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+  if (!component || component->destroyPending_) return;
+  component->destroyPending_ = true;
+  componentDestroyQueue_.emplace_back(component);
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+  for (auto& o : objects_)
+    if (o->name == name && !o->destroyPending() && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+GameObject* Engine::FindPath(std::string_view path, bool includeInactive) const {
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+  for (auto& o : objects_) {
+    if (o->name != first || o->destroyPending()) continue;
+    Transform* t = rest.empty() ? &o->transform() : o->transform().Find(rest);
+    if (t && (includeInactive || t->gameObject()->activeInHierarchy())) return t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* Engine::Instantiate(GameObject* original, GameObject* parent) {
+  if (!original) {
+    Log::Error("Instantiate: the object to copy is null.");
+    return nullptr;
+  }
+  GameObject* copy;
+  {
+    BuildScope scope(*this);
+    copy = CloneHierarchy(*original, parent);
+  }
+  return copy;
+}
+
+GameObject* Engine::Instantiate(std::string_view templatePath, GameObject* parent) {
+  auto* builder = SceneRegistry::FindTemplate(templatePath);
+  if (!builder) {
+    Log::Error("Template \"" + std::string(templatePath) + "\" is not registered.");
+    return nullptr;
+  }
+  GameObject* root;
+  {
+    BuildScope scope(*this);
+    root = (*builder)(*this);
+    if (root) {
+      root->name += "(Clone)";
+      if (parent) root->transform().SetParent(&parent->transform(), false);
+    }
+  }
+  return root;
+}
+
+GameObject* Engine::CloneHierarchy(GameObject& original, GameObject* parent) {
+  detail::CloneScope scope;
+  struct Pair {
+    GameObject* from;
+    GameObject* to;
+  };
+  std::vector<Pair> pairs;
+  std::function<GameObject*(GameObject&, GameObject*)> copyObject = [&](GameObject& from,
+                                                                       GameObject* under) {
+    GameObject* to = CreateObject(from.name, nullptr);
+    to->tag = from.tag;
+    to->layer = from.layer;
+    to->activeSelf_ = from.activeSelf_;
+    if (under) {
+      to->transform_.parent_ = &under->transform_;
+      under->transform_.children_.push_back(&to->transform_);
+    }
+    to->transform_.localPosition_ = from.transform_.localPosition_;
+    to->transform_.localEuler_ = from.transform_.localEuler_;
+    to->transform_.localScale_ = from.transform_.localScale_;
+    scope.map[&from] = to;
+    pairs.push_back({&from, to});
+    for (auto* child : from.transform().children()) copyObject(*child->gameObject(), to);
+    return to;
+  };
+  GameObject* root = copyObject(original, nullptr);
+  root->name += "(Clone)";
+  if (parent) {
+    root->transform().SetParent(&parent->transform(), false);
+  } else {
+    // A copy without a parent keeps the original's place in the world.
+    root->transform().SetPosition(original.transform().position());
+    root->transform().SetRotation(original.transform().rotation());
+    root->transform().SetLocalScale(original.transform().lossyScale());
+  }
+
+  // Copy the components, then move handles that led inside the original to the copies.
+  std::vector<std::pair<GameObject*, std::unique_ptr<Component>>> copies;
+  for (auto& [from, to] : pairs) {
+    for (auto& c : from->components_) {
+      if (c->destroyed_) continue;
+      detail::CloneScope::Current() = &scope;
+      auto copy = c->CloneComponent();
+      detail::CloneScope::Current() = nullptr;
+      if (!copy) {
+        Log::Error("Component " + c->classInfo().name + " cannot be copied; left out of '" +
+                   to->name + "'.");
+        continue;
+      }
+      scope.map[c.get()] = copy.get();
+      copies.emplace_back(to, std::move(copy));
+    }
+  }
+  for (auto& fix : scope.fixups) fix();
+  for (auto& [owner, copy] : copies) owner->AddComponent(std::move(copy));
+  return root;
+}
+
+// ---- routines --------------------------------------------------------------
+
+RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
+  if (!routine.valid()) return {};
+  if (owner.destroyed_ || !owner.gameObject()->activeInHierarchy()) {
+    Log::Warning("Routine " + (name.empty() ? std::string("(unnamed)") : name) +
+                 " couldn't be started because '" + owner.gameObject()->name +
+                 "' is inactive.");
+    return {};
+  }
+  auto task = std::make_unique<RoutineTask>();
+  task->owner = &owner;
+  task->ownerRaw = &owner;
+  task->name = std::move(name);
+  task->id = nextRoutineId_++;
+  task->routine = std::move(routine);
+  RoutineTask* raw = task.get();
+  routines_.push_back(std::move(task));
+  RoutineHandle handle{raw->id};
+
+  RoutineClock::Set(time_.time, time_.frameCount);
+  std::string previous = RoutineClock::Context();
+  RoutineClock::SetContext((raw->name.empty() ? "routine" : raw->name) + " of " + Describe(owner));
+  raw->running = true;
+  raw->routine.Begin();
+  raw->running = false;
+  RoutineClock::SetContext(previous);
+  if (raw->routine.done()) raw->dead = true;
+  if (raw->dead) SweepRoutines();
+  return handle;
+}
+
+void Engine::KillRoutinesOf(const Component& owner) {
+  for (auto& t : routines_)
+    if (t->ownerRaw == &owner) t->dead = true;
+  SweepRoutines();
+}
+
+void Engine::StopRoutines(const Component& owner, std::string_view name) {
+  for (auto& t : routines_)
+    if (t->ownerRaw == &owner && !t->name.empty() && t->name == name) t->dead = true;
+  SweepRoutines();
+}
+
+void Engine::StopRoutine(const Component& owner, RoutineHandle handle) {
+  for (auto& t : routines_)
+    if (t->ownerRaw == &owner && t->id == handle.id) t->dead = true;
+  SweepRoutines();
+}
+
+void Engine::StopAllRoutines(const Component& owner) { KillRoutinesOf(owner); }
+
+bool Engine::IsRoutineRunning(const Component& owner, std::string_view name) const {
+  for (auto& t : routines_)
+    if (!t->dead && t->ownerRaw == &owner && t->name == name) return true;
+  return false;
+}
+
+// Frees finished and stopped routines, except those on the call stack now:
+// they go once they have yielded.
+void Engine::SweepRoutines() {
+  std::vector<std::unique_ptr<RoutineTask>> doomed;
+  for (auto& t : routines_)
+    if (t->dead && !t->running) doomed.push_back(std::move(t));
+  std::erase(routines_, nullptr);
+  doomed.clear();  // frames destroyed here, after the list is consistent
+}
+
+void Engine::RunRoutines() {
+  RoutineClock::Set(time_.time, time_.frameCount);
+  size_t count = routines_.size();
+  std::vector<RoutineTask*> snapshot;
+  snapshot.reserve(count);
+  for (auto& t : routines_) snapshot.push_back(t.get());
+  for (RoutineTask* t : snapshot) {
+    // Look the task up again: an earlier step may have freed it.
+    bool present = std::any_of(routines_.begin(), routines_.end(),
+                               [t](auto& p) { return p.get() == t; });
+    if (!present || t->dead || !t->owner) continue;
+    std::string context = (t->name.empty() ? "routine" : t->name) + " of " + Describe(*t->ownerRaw);
+    RoutineClock::SetContext(context);
+    t->running = true;
+    bool alive = t->routine.Tick(time_.time, time_.frameCount);
+    t->running = false;
+    if (!alive) t->dead = true;
+    if (t->dead) SweepRoutines();
+  }
+  RoutineClock::SetContext("");
+  SweepRoutines();
+}
+
+// ---- the frame -------------------------------------------------------------
+
+std::vector<Component*> Engine::OrderedComponents() {
+  if (orderDirty_) {
+    orderedCache_.clear();
+    for (auto& o : objects_)
+      for (auto& c : o->components_) orderedCache_.push_back(c.get());
+    std::stable_sort(orderedCache_.begin(), orderedCache_.end(), [](Component* a, Component* b) {
+      int oa = a->classInfo().executionOrder, ob = b->classInfo().executionOrder;
+      return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+    });
+    orderDirty_ = false;
+  }
+  return orderedCache_;
+}
+
+void Engine::RunStarts() {
+  std::vector<Ref<Component>> due;
+  for (Component* c : OrderedComponents())
+    if (!c->started_ && c->live_) due.emplace_back(c);
+  for (auto& r : due) {
+    Component* c = r.get();
+    if (!c || c->started_ || !c->live_ || c->destroyed_) continue;
+    c->started_ = true;
+    Guarded(*c, "Start", [&] { c->Start(); });
+  }
+}
+
+void Engine::RunUpdates(bool late) {
+  std::vector<Ref<Component>> list;
+  for (Component* c : OrderedComponents()) list.emplace_back(c);
+  for (auto& r : list) {
+    Component* c = r.get();
+    if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
+    if (late) {
+      Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+    } else {
+      Guarded(*c, "Update", [&] { c->Update(); });
+    }
+  }
+}
+
+void Engine::TickServices(FramePhase phase, double dt) {
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->Tick(phase, dt);
+}
+
+void Engine::Step(double dt) {
+  time_.unscaledDeltaTime = dt;
+  time_.unscaledTime += dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.frameCount += 1;
+  RoutineClock::Set(time_.time, time_.frameCount);
+
+  if (backend_) backend_->PollInput(*this);
+  input_.BeginFrame();
+  TickServices(FramePhase::Input, dt);
+  RunStarts();
+  TickServices(FramePhase::Start, dt);
+  RunUpdates(false);
+  TickServices(FramePhase::Update, dt);
+  RunRoutines();
+  TickServices(FramePhase::Routines, dt);
+  TickServices(FramePhase::Tweens, dt);
+  TickServices(FramePhase::Animations, dt);
+  RunUpdates(true);
+  TickServices(FramePhase::LateUpdate, dt);
+  TickServices(FramePhase::Audio, dt);
+  TickServices(FramePhase::Render, dt);
+  if (backend_) backend_->Render(*this);
+  RunDestroys();
+  TickServices(FramePhase::Destroy, dt);
+  RunSceneLoad();
+  TickServices(FramePhase::SceneLoad, dt);
+}
+
+void Engine::RunFrames(int frames, double dt) {
+  for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Engine::RunSeconds(double seconds, double dt) {
+  double end = time_.unscaledTime + seconds - 1e-9;
+  while (time_.unscaledTime < end) Step(dt);
+}
+
+bool Engine::RunUntil(const std::function<bool()>& done, double timeoutSeconds, double dt) {
+  double end = time_.unscaledTime + timeoutSeconds;
+  while (!done()) {
+    if (time_.unscaledTime >= end) return false;
+    Step(dt);
+  }
+  return true;
+}
+
+// ---- destroying ------------------------------------------------------------
+
+void Engine::RunDestroys() {
+  // Destroys asked for by OnDestroy hooks are done in the same pass.
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    auto components = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (auto& r : components) {
+      Component* c = r.get();
+      if (!c || c->destroyed_) continue;
+      Deactivate(*c);
+      KillRoutinesOf(*c);
+      c->destroyed_ = true;
+      if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      GameObject* o = c->gameObject();
+      std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
+      orderDirty_ = true;
+    }
+    auto objects = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& r : objects)
+      if (GameObject* o = r.get()) FreeObject(o);
+  }
+}
+
+void Engine::FreeObject(GameObject* root) {
+  // The whole subtree: first every OnDisable, then every OnDestroy.
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject*)> collect = [&](GameObject* o) {
+    subtree.push_back(o);
+    o->destroyPending_ = true;
+    for (auto* t : o->transform().children()) collect(t->gameObject());
+  };
+  collect(root);
+  for (auto* o : subtree)
+    for (auto& c : o->components_)
+      if (!c->destroyed_) {
+        Deactivate(*c);
+        KillRoutinesOf(*c);
+      }
+  for (auto* o : subtree)
+    for (auto& c : o->components_)
+      if (!c->destroyed_) {
+        c->destroyed_ = true;
+        if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      }
+  for (auto* o : subtree)
+    for (auto* s : serviceOrder_) s->OnObjectDestroyed(*o);
+  root->transform().Detach();
+  std::erase_if(objects_, [&](auto& p) {
+    return std::find(subtree.begin(), subtree.end(), p.get()) != subtree.end();
+  });
+  orderDirty_ = true;
+}
+
+void Engine::UnloadAll() {
+  // Every old object is disabled, then destroyed, before anything new is built.
+  std::vector<Component*> all;
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (!c->destroyed_) all.push_back(c.get());
+  for (auto* c : all) {
+    Deactivate(*c);
+    KillRoutinesOf(*c);
+  }
+  for (auto* c : all) {
+    c->destroyed_ = true;
+    if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+  }
+  for (auto& o : objects_)
+    for (auto* s : serviceOrder_) s->OnObjectDestroyed(*o);
+  for (auto* s : serviceOrder_) s->OnSceneUnloaded();
+  for (auto& o : objects_) {
+    o->transform_.parent_ = nullptr;
+    o->transform_.children_.clear();
+  }
+  routines_.clear();
+  objects_.clear();
+  pendingActivation_.clear();
+  destroyQueue_.clear();
+  componentDestroyQueue_.clear();
+  orderedCache_.clear();
+  orderDirty_ = true;
+}
+
+// ---- scenes ----------------------------------------------------------------
+
+void Engine::LoadScene(std::string_view name) {
+  if (!pendingScene_.empty()) return;  // the first request of a frame wins
+  if (!SceneRegistry::FindScene(name)) {
+    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered.");
+    return;
+  }
+  pendingScene_ = std::string(name);
+}
+
+void Engine::RunSceneLoad() {
+  if (pendingScene_.empty()) return;
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  LoadSceneNow(name);
+}
+
+bool Engine::LoadSceneNow(std::string_view name) {
+  auto* builder = SceneRegistry::FindScene(name);
+  if (!builder) {
+    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered.");
+    return false;
+  }
+  UnloadAll();
+  sceneName_ = std::string(name);
+  {
+    BuildScope scope(*this);
+    try {
+      (*builder)(*this);
+    } catch (const std::exception& e) {
+      Log::Error("Building scene '" + sceneName_ + "' failed: " + e.what());
+    }
+  }
+  Events::Emit("scene", {{"name", sceneName_}});
+  return true;
+}
+
+// ---- time for game code ----------------------------------------------------
+
+namespace Time {
+double time() { return Engine::Get().time().time; }
+float deltaTime() { return float(Engine::Get().time().deltaTime); }
+double unscaledTime() { return Engine::Get().time().unscaledTime; }
+float unscaledDeltaTime() { return float(Engine::Get().time().unscaledDeltaTime); }
+int64_t frameCount() { return Engine::Get().time().frameCount; }
+}  // namespace Time
+
+}  // namespace pb

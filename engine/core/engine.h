@@ -1,0 +1,197 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+
+namespace pb {
+
+// The steps of one frame, in order.
+enum class FramePhase {
+  Input,
+  Start,
+  Update,
+  Routines,
+  Tweens,
+  Animations,
+  LateUpdate,
+  Audio,
+  Render,
+  Destroy,
+  SceneLoad
+};
+
+// An engine-wide system (tweens, animation, audio, physics...) that is ticked
+// in the frame phases and hears of objects going away.
+class EngineService {
+ public:
+  virtual ~EngineService() = default;
+  virtual void Tick(FramePhase, double /*dt*/) {}
+  virtual void OnObjectDestroyed(GameObject&) {}
+  virtual void OnActiveChanged(GameObject&) {}
+  virtual void OnSceneUnloaded() {}
+};
+
+// Draws and feeds input; headless and windowed backends implement it.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual void PollInput(Engine&) {}
+  virtual void Render(Engine&) {}
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process (one at a time).
+  static Engine& Get();
+  static Engine* Current();
+
+  void SetBackend(Backend* backend) { backend_ = backend; }
+  Input& input() { return input_; }
+  const TimeState& time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale; }
+
+  // Objects.
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // The first active object with exactly this name.
+  GameObject* Find(std::string_view name) const;
+  // "Root/Child/Grandchild"; the first name may be any object's.
+  GameObject* FindPath(std::string_view path, bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_) {
+      if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (auto* c = o->GetComponent<T>()) return c;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_) {
+      if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (auto* c : o->GetComponents<T>()) out.push_back(c);
+    }
+    return out;
+  }
+
+  // Copies of a scene object (with its children) or of a registered template,
+  // named with "(Clone)".
+  GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+  GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+
+  // Scenes, by registered name. Loading happens at the end of the frame.
+  void LoadScene(std::string_view name);
+  // Builds a scene at once (start-up and tests).
+  bool LoadSceneNow(std::string_view name);
+  const std::string& sceneName() const { return sceneName_; }
+  bool loadPending() const { return !pendingScene_.empty(); }
+
+  // While a build scope is open, Awake and OnEnable of new components wait.
+  class BuildScope {
+   public:
+    explicit BuildScope(Engine& e) : engine_(e) { ++engine_.buildDepth_; }
+    ~BuildScope() { engine_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+  bool building() const { return buildDepth_ > 0; }
+
+  // One frame of dt seconds (game time advances by dt times the time scale).
+  void Step(double dt);
+  void RunFrames(int frames, double dt = kFixedStep);
+  void RunSeconds(double seconds, double dt = kFixedStep);
+  bool RunUntil(const std::function<bool()>& done, double timeoutSeconds,
+                double dt = kFixedStep);
+  static constexpr double kFixedStep = 1.0 / 60.0;
+
+  // Engine-wide systems, created on first use.
+  template <class S>
+  S& Service() {
+    auto key = std::type_index(typeid(S));
+    auto it = services_.find(key);
+    if (it == services_.end()) {
+      auto created = std::make_unique<S>(*this);
+      S* raw = created.get();
+      services_.emplace(key, std::move(created));
+      serviceOrder_.push_back(raw);
+      return *raw;
+    }
+    return static_cast<S&>(*it->second);
+  }
+  template <class S>
+  S* FindService() const {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+
+  // Called by objects and components; not for game code.
+  void OnComponentAdded(Component& component);
+  void OnHierarchyChanged(GameObject& root);
+  void SetComponentEnabled(Component& component, bool enabled);
+  RoutineHandle StartRoutine(Component& owner, Routine routine, std::string name);
+  void StopRoutines(const Component& owner, std::string_view name);
+  void StopRoutine(const Component& owner, RoutineHandle handle);
+  void StopAllRoutines(const Component& owner);
+  bool IsRoutineRunning(const Component& owner, std::string_view name) const;
+
+ private:
+  struct RoutineTask;
+
+  void EndBuild();
+  void Refresh(GameObject& object);
+  void Activate(Component& component);
+  void Deactivate(Component& component);
+  void RunStarts();
+  void RunUpdates(bool late);
+  void RunRoutines();
+  void RunDestroys();
+  void RunSceneLoad();
+  void TickServices(FramePhase phase, double dt);
+  void UnloadAll();
+  void FreeObject(GameObject* object);
+  void KillRoutinesOf(const Component& owner);
+  void SweepRoutines();
+  std::vector<Component*> OrderedComponents();
+  GameObject* CloneHierarchy(GameObject& original, GameObject* parent);
+
+  Backend* backend_ = nullptr;
+  Input input_;
+  TimeState time_;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Ref<Component>> pendingActivation_;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<std::unique_ptr<RoutineTask>> routines_;
+  std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+  std::vector<EngineService*> serviceOrder_;
+  std::vector<Component*> orderedCache_;
+  bool orderDirty_ = true;
+  int buildDepth_ = 0;
+  uint64_t nextSequence_ = 1;
+  uint64_t nextRoutineId_ = 1;
+  std::string sceneName_;
+  std::string pendingScene_;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace pb

@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace pb {
+
+// Root of everything a weak handle can point at (objects and components).
+// The token expires when the engine frees the object, so handles read empty.
+class ObjectBase {
+ public:
+  ObjectBase() : token_(std::make_shared<char>(0)) {}
+  ObjectBase(const ObjectBase&) : token_(std::make_shared<char>(0)) {}
+  ObjectBase& operator=(const ObjectBase&) { return *this; }
+  virtual ~ObjectBase() = default;
+
+  std::weak_ptr<char> token() const { return token_; }
+
+ private:
+  std::shared_ptr<char> token_;
+};
+
+namespace detail {
+// While a hierarchy is cloned, copied handles register here so that those
+// pointing inside the original hierarchy can be moved to the copies.
+struct CloneScope {
+  std::unordered_map<const ObjectBase*, ObjectBase*> map;
+  std::vector<std::function<void()>> fixups;
+  static CloneScope*& Current() {
+    static CloneScope* current = nullptr;
+    return current;
+  }
+};
+}  // namespace detail
+
+// A weak handle: empty once its target is destroyed. T may be a component,
+// an object or an interface implemented by a component.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT
+  Ref(T* target) { Reset(target); }  // NOLINT: handles stand in for pointers
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& other) {  // NOLINT
+    Reset(other.get());
+  }
+  Ref(const Ref& other) : ptr_(other.ptr_), base_(other.base_), token_(other.token_) {
+    RegisterForClone();
+  }
+  Ref& operator=(const Ref& other) = default;
+  Ref& operator=(T* target) {
+    Reset(target);
+    return *this;
+  }
+
+  T* get() const { return token_.expired() ? nullptr : ptr_; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* p) const { return get() == p; }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+  void Reset(T* target = nullptr) {
+    ptr_ = target;
+    base_ = nullptr;
+    token_.reset();
+    if (!target) return;
+    if constexpr (std::is_base_of_v<ObjectBase, T>) {
+      base_ = target;
+    } else {
+      base_ = dynamic_cast<ObjectBase*>(target);
+    }
+    if (base_) token_ = base_->token();
+  }
+
+ private:
+  void RegisterForClone() {
+    auto* scope = detail::CloneScope::Current();
+    if (!scope || !base_) return;
+    scope->fixups.push_back([this, scope] {
+      auto it = scope->map.find(base_);
+      if (it == scope->map.end()) return;
+      if constexpr (std::is_base_of_v<ObjectBase, T>) {
+        Reset(static_cast<T*>(it->second));
+      } else {
+        Reset(dynamic_cast<T*>(it->second));
+      }
+    });
+  }
+
+  T* ptr_ = nullptr;
+  ObjectBase* base_ = nullptr;
+  std::weak_ptr<char> token_;
+};
+
+}  // namespace pb

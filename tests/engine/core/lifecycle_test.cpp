@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/core/test_support.h"
+
+namespace pb {
+namespace {
+using test::Journal;
+
+class Recorder : public Component {
+  PB_COMPONENT(Recorder, Component)
+ public:
+  std::string label = "r";
+  Ref<GameObject> other;
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void Note(const char* hook) { Journal().push_back(label + "." + hook); }
+};
+
+class Early : public Recorder {
+  PB_COMPONENT(Early, Recorder)
+ public:
+  static void Describe(ClassBuilder<Early>& c) { c.order(-10); }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Journal().clear(); }
+  Engine engine;
+};
+
+TEST_F(LifecycleTest, BuiltSceneWakesAfterBuilderAndStartsBeforeFirstUpdate) {
+  SceneRegistry::RegisterScene("LifeA", [](Engine& e) {
+    auto* a = e.CreateObject("A")->AddComponent<Recorder>();
+    a->label = "a";  // scene data is set before Awake
+    auto* b = e.CreateObject("B")->AddComponent<Recorder>();
+    b->label = "b";
+    Journal().push_back("built");
+  });
+  ASSERT_TRUE(engine.LoadSceneNow("LifeA"));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "b.Awake",
+                                                 "b.OnEnable"}));
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, RuntimeAddWakesInsideTheCallAndStartsNextFrame) {
+  auto* o = engine.CreateObject("O");
+  auto* r = o->AddComponent<Recorder>();
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Start", "r.Update"}));
+  Journal().clear();
+  r->SetEnabled(false);
+  r->SetEnabled(false);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"r.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
+  auto* parent = engine.CreateObject("P");
+  parent->SetActive(false);
+  auto* child = engine.CreateObject("C", parent);
+  child->AddComponent<Recorder>();
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(Journal().empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  parent->SetActive(true);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(Journal().back(), "r.OnDisable");
+}
+
+TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
+  engine.CreateObject("A")->AddComponent<Recorder>()->label = "late";
+  engine.CreateObject("B")->AddComponent<Early>()->label = "early";
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"early.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredHarmlessTwiceAndEmptiesHandles) {
+  auto* parent = engine.CreateObject("P");
+  auto* child = engine.CreateObject("C", parent);
+  child->AddComponent<Recorder>()->label = "c";
+  Ref<GameObject> handle = child;
+  Ref<Recorder> rec = child->GetComponent<Recorder>();
+  Journal().clear();
+  engine.Destroy(parent);
+  engine.Destroy(parent);
+  EXPECT_TRUE(handle);  // still there until the frame ends
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(handle);
+  EXPECT_FALSE(rec);
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"c.Start", "c.Update", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_EQ(engine.Find("C"), nullptr);
+  EXPECT_TRUE(engine.objects().empty());
+}
+
+TEST_F(LifecycleTest, SceneChangeDestroysEveryOldObjectBeforeNewAwake) {
+  SceneRegistry::RegisterScene("LifeOld", [](Engine& e) {
+    e.CreateObject("Old1")->AddComponent<Recorder>()->label = "old1";
+    e.CreateObject("Old2")->AddComponent<Recorder>()->label = "old2";
+  });
+  SceneRegistry::RegisterScene("LifeNew", [](Engine& e) {
+    e.CreateObject("New")->AddComponent<Recorder>()->label = "new";
+  });
+  engine.LoadSceneNow("LifeOld");
+  engine.Step(1.0 / 60);
+  Journal().clear();
+  engine.LoadScene("LifeNew");
+  engine.LoadScene("LifeOld");  // the first request of a frame wins
+  EXPECT_EQ(engine.sceneName(), "LifeOld");
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(engine.sceneName(), "LifeNew");
+  std::vector<std::string> expected{"old1.Update",    "old2.Update",  "old1.OnDisable",
+                                    "old2.OnDisable", "old1.OnDestroy", "old2.OnDestroy",
+                                    "new.Awake",      "new.OnEnable"};
+  EXPECT_EQ(Journal(), expected);
+}
+
+TEST_F(LifecycleTest, UnknownSceneIsLoggedAndChangesNothing) {
+  test::LogCapture log;
+  engine.CreateObject("Stay");
+  engine.LoadScene("NoSuchScene");
+  engine.Step(1.0 / 60);
+  EXPECT_NE(engine.Find("Stay"), nullptr);
+  EXPECT_TRUE(log.Contains("NoSuchScene"));
+}
+
+class Thrower : public Component {
+  PB_COMPONENT(Thrower, Component)
+ public:
+  void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, ExceptionInHookIsLoggedAndOthersGoOn) {
+  test::LogCapture log;
+  engine.CreateObject("Bad")->AddComponent<Thrower>();
+  engine.CreateObject("Good")->AddComponent<Recorder>();
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_TRUE(log.Contains("Exception in Update of Thrower on 'Bad': boom"));
+  EXPECT_EQ(Journal().back(), "r.Update");
+}
+
+TEST_F(LifecycleTest, CloneCopiesFieldsAndRemapsInnerReferences) {
+  auto* outside = engine.CreateObject("Outside");
+  auto* root = engine.CreateObject("Root");
+  auto* child = engine.CreateObject("Child", root);
+  root->transform().SetLocalPosition({10, 20, 0});
+  auto* a = root->AddComponent<Recorder>();
+  a->label = "orig";
+  a->other = child;  // inside the copied hierarchy
+  auto* b = child->AddComponent<Recorder>();
+  b->other = outside;  // outside: kept as is
+  Journal().clear();
+
+  GameObject* copy = engine.Instantiate(root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name, "Root(Clone)");
+  EXPECT_EQ(copy->transform().position(), (Vector3{10, 20, 0}));
+  auto* ca = copy->GetComponent<Recorder>();
+  ASSERT_NE(ca, nullptr);
+  EXPECT_EQ(ca->label, "orig");
+  GameObject* copiedChild = copy->transform().GetChild(0)->gameObject();
+  EXPECT_EQ(ca->other.get(), copiedChild);
+  EXPECT_EQ(copiedChild->GetComponent<Recorder>()->other.get(), outside);
+  EXPECT_EQ(a->other.get(), child);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"orig.Awake", "orig.OnEnable", "r.Awake",
+                                                 "r.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, TemplatesBuildCopiesNamedAsClones) {
+  SceneRegistry::RegisterTemplate("Prefabs/test_star", [](Engine& e) {
+    auto* star = e.CreateObject("test_star");
+    star->AddComponent<Recorder>()->label = "star";
+    return star;
+  });
+  auto* parent = engine.CreateObject("Sky");
+  GameObject* star = engine.Instantiate("Prefabs/test_star", parent);
+  ASSERT_NE(star, nullptr);
+  EXPECT_EQ(star->name, "test_star(Clone)");
+  EXPECT_EQ(star->transform().parent(), &parent->transform());
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"star.Awake", "star.OnEnable"}));
+  test::LogCapture log;
+  EXPECT_EQ(engine.Instantiate("Prefabs/missing"), nullptr);
+  EXPECT_TRUE(log.Contains("Prefabs/missing"));
+}
+
+struct ISpeaker {
+  virtual ~ISpeaker() = default;
+  virtual int Speak() = 0;
+};
+class Speaker : public Component, public ISpeaker {
+  PB_COMPONENT(Speaker, Component)
+ public:
+  int Speak() override { return 7; }
+};
+
+TEST_F(LifecycleTest, FindsComponentsByInterfaceAndHandlesToInterfacesExpire) {
+  auto* o = engine.CreateObject("Talker");
+  o->AddComponent<Recorder>();
+  o->AddComponent<Speaker>();
+  ISpeaker* s = engine.FindObjectOfType<ISpeaker>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Speak(), 7);
+  Ref<ISpeaker> weak = s;
+  EXPECT_TRUE(weak);
+  engine.Destroy(o);
+  engine.Step(1.0 / 60);
+  EXPECT_FALSE(weak);
+}
+
+TEST_F(LifecycleTest, SingletonInstanceReadsEmptyAfterDestroy) {
+  struct Manager : Component, Singleton<Manager> {
+    PB_COMPONENT(Manager, Component)
+   public:
+    void Awake() override { Publish(this); }
+  };
+  auto* o = engine.CreateObject("M");
+  auto* m = o->AddComponent<Manager>();
+  EXPECT_EQ(Manager::Instance(), m);
+  engine.Destroy(o);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Manager::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace pb
