@@ -1,0 +1,37 @@
+#include "engine/platform/services.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+
+namespace pb {
+
+void Browser::OpenURL(std::string_view url) {
+  if (url.empty()) {
+    Log::Error("Browser: ignoring an empty URL");
+    return;
+  }
+  std::string link(url);
+  if (onOpen) {
+    // A failing observer must not keep the link from opening.
+    try {
+      onOpen(link);
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Browser: onOpen threw: ") + e.what());
+    } catch (...) {
+      Log::Error("Browser: onOpen threw");
+    }
+  }
+  Open(link);
+}
+
+std::string ExpansionFileName(bool main, int versionCode, std::string_view packageName) {
+  std::string name = main ? "main." : "patch.";
+  name += std::to_string(versionCode);
+  name += '.';
+  name += packageName;
+  name += ".obb";
+  return name;
+}
+
+}  // namespace pb
