@@ -1,1 +1,29 @@
-int main(){}
+#include <fstream>
+#include <iostream>
+
+#include "app/runner/runner.h"
+#include "content/register_content.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = pb::runner::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << error << "\n" << pb::runner::kUsage;
+    return pb::runner::kBadUsage;
+  }
+  if (options->scenarioDir.empty()) options->scenarioDir = PB_SCENARIO_DIR;
+  std::ofstream file;
+  std::ostream* events = &std::cout;
+  if (!options->eventsFile.empty()) {
+    file.open(options->eventsFile);
+    if (!file) {
+      std::cerr << "cannot write " << options->eventsFile << "\n";
+      return pb::runner::kBadUsage;
+    }
+    events = &file;
+  }
+  pb::RegisterContent();
+  pb::Log::SetEcho(false);
+  pb::runner::Runner runner(events, std::cerr);
+  return runner.Run(*options);
+}

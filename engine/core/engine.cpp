@@ -270,6 +270,11 @@ GameObject* Engine::CloneHierarchy(GameObject& original, GameObject* parent) {
 
 // ---- routines --------------------------------------------------------------
 
+std::string Engine::DescribeTask(const RoutineTask& t) {
+  return (t.name.empty() ? std::string("routine") : t.name) + " of " +
+         (t.owner ? Describe(*t.ownerRaw) : std::string("a destroyed component"));
+}
+
 RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::string name) {
   if (!routine.valid()) return {};
   if (owner.destroyed_ || !owner.gameObject()->activeInHierarchy()) {
@@ -289,12 +294,11 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::strin
   RoutineHandle handle{raw->id};
 
   RoutineClock::Set(time_.time, time_.frameCount);
-  std::string previous = RoutineClock::Context();
-  RoutineClock::SetContext((raw->name.empty() ? "routine" : raw->name) + " of " + Describe(owner));
+  auto previous = RoutineClock::SetContext([raw] { return DescribeTask(*raw); });
   raw->running = true;
   raw->routine.Begin();
   raw->running = false;
-  RoutineClock::SetContext(previous);
+  RoutineClock::SetContext(std::move(previous));
   if (raw->routine.done()) raw->dead = true;
   if (raw->dead) SweepRoutines();
   return handle;
@@ -329,6 +333,7 @@ bool Engine::IsRoutineRunning(const Component& owner, std::string_view name) con
 // Frees finished and stopped routines, except those on the call stack now:
 // they go once they have yielded.
 void Engine::SweepRoutines() {
+  if (routinePass_) return;  // the pass in progress sweeps when it ends
   std::vector<std::unique_ptr<RoutineTask>> doomed;
   for (auto& t : routines_)
     if (t->dead && !t->running) doomed.push_back(std::move(t));
@@ -338,30 +343,28 @@ void Engine::SweepRoutines() {
 
 void Engine::RunRoutines() {
   RoutineClock::Set(time_.time, time_.frameCount);
-  size_t count = routines_.size();
+  // Tasks started during the pass wait for the next frame; none is freed
+  // until the pass ends, so the snapshot stays valid.
   std::vector<RoutineTask*> snapshot;
-  snapshot.reserve(count);
+  snapshot.reserve(routines_.size());
   for (auto& t : routines_) snapshot.push_back(t.get());
+  routinePass_ = true;
   for (RoutineTask* t : snapshot) {
-    // Look the task up again: an earlier step may have freed it.
-    bool present = std::any_of(routines_.begin(), routines_.end(),
-                               [t](auto& p) { return p.get() == t; });
-    if (!present || t->dead || !t->owner) continue;
-    std::string context = (t->name.empty() ? "routine" : t->name) + " of " + Describe(*t->ownerRaw);
-    RoutineClock::SetContext(context);
+    if (t->dead || !t->owner) continue;
+    RoutineClock::SetContext([t] { return DescribeTask(*t); });
     t->running = true;
     bool alive = t->routine.Tick(time_.time, time_.frameCount);
     t->running = false;
     if (!alive) t->dead = true;
-    if (t->dead) SweepRoutines();
   }
-  RoutineClock::SetContext("");
+  routinePass_ = false;
+  RoutineClock::SetContext(nullptr);
   SweepRoutines();
 }
 
 // ---- the frame -------------------------------------------------------------
 
-std::vector<Component*> Engine::OrderedComponents() {
+const std::vector<Component*>& Engine::OrderedComponents() {
   if (orderDirty_) {
     orderedCache_.clear();
     for (auto& o : objects_)

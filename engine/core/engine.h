@@ -156,6 +156,7 @@ class Engine {
 
  private:
   struct RoutineTask;
+  static std::string DescribeTask(const RoutineTask& task);
 
   void EndBuild();
   void Refresh(GameObject& object);
@@ -171,7 +172,7 @@ class Engine {
   void FreeObject(GameObject* object);
   void KillRoutinesOf(const Component& owner);
   void SweepRoutines();
-  std::vector<Component*> OrderedComponents();
+  const std::vector<Component*>& OrderedComponents();
   GameObject* CloneHierarchy(GameObject& original, GameObject* parent);
 
   Backend* backend_ = nullptr;
@@ -186,6 +187,7 @@ class Engine {
   std::vector<EngineService*> serviceOrder_;
   std::vector<Component*> orderedCache_;
   bool orderDirty_ = true;
+  bool routinePass_ = false;
   int buildDepth_ = 0;
   uint64_t nextSequence_ = 1;
   uint64_t nextRoutineId_ = 1;

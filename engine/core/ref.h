@@ -34,6 +34,11 @@ struct CloneScope {
     return current;
   }
 };
+
+template <class T>
+T* RefCast(ObjectBase* base) {
+  return dynamic_cast<T*>(base);
+}
 }  // namespace detail
 
 // A weak handle: empty once its target is destroyed. T may be a component,
@@ -48,7 +53,8 @@ class Ref {
   Ref(const Ref<U>& other) {  // NOLINT
     Reset(other.get());
   }
-  Ref(const Ref& other) : ptr_(other.ptr_), base_(other.base_), token_(other.token_) {
+  Ref(const Ref& other)
+      : ptr_(other.ptr_), base_(other.base_), cast_(other.cast_), token_(other.token_) {
     RegisterForClone();
   }
   Ref& operator=(const Ref& other) = default;
@@ -70,6 +76,7 @@ class Ref {
     base_ = nullptr;
     token_.reset();
     if (!target) return;
+    cast_ = &detail::RefCast<T>;
     if constexpr (std::is_base_of_v<ObjectBase, T>) {
       base_ = target;
     } else {
@@ -82,19 +89,19 @@ class Ref {
   void RegisterForClone() {
     auto* scope = detail::CloneScope::Current();
     if (!scope || !base_) return;
+    // Only the cast stored by Reset is used here: T may be incomplete.
     scope->fixups.push_back([this, scope] {
       auto it = scope->map.find(base_);
-      if (it == scope->map.end()) return;
-      if constexpr (std::is_base_of_v<ObjectBase, T>) {
-        Reset(static_cast<T*>(it->second));
-      } else {
-        Reset(dynamic_cast<T*>(it->second));
-      }
+      if (it == scope->map.end() || !cast_) return;
+      ptr_ = cast_(it->second);
+      base_ = ptr_ ? it->second : nullptr;
+      token_ = base_ ? base_->token() : std::weak_ptr<char>();
     });
   }
 
   T* ptr_ = nullptr;
   ObjectBase* base_ = nullptr;
+  T* (*cast_)(ObjectBase*) = nullptr;
   std::weak_ptr<char> token_;
 };
 

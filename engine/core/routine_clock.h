@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace pb {
 
@@ -13,13 +15,15 @@ struct RoutineClock {
     now_ = now;
     frame_ = frame;
   }
-  static const std::string& Context() { return context_; }
-  static void SetContext(std::string context) { context_ = std::move(context); }
+  // Built only when an error line needs it.
+  using Describer = std::function<std::string()>;
+  static std::string Context() { return context_ ? context_() : std::string("?"); }
+  static Describer SetContext(Describer context) { return std::exchange(context_, std::move(context)); }
 
  private:
   static inline double now_ = 0;
   static inline int64_t frame_ = 0;
-  static inline std::string context_;
+  static inline Describer context_;
 };
 
 }  // namespace pb

@@ -37,7 +37,7 @@ class Value {
   Value(Vector2 v) : v_(v) {}              // NOLINT
   Value(Vector3 v) : v_(v) {}              // NOLINT
   Value(Ref<GameObject> v) : v_(std::move(v)) {}  // NOLINT
-  Value(GameObject* v) : v_(Ref<GameObject>(v)) {}  // NOLINT
+  Value(GameObject* v);  // NOLINT
   Value(Record v) : v_(std::move(v)) {}    // NOLINT
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
   Value(E e) : v_(int(e)) {}  // NOLINT

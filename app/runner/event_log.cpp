@@ -1,0 +1,89 @@
+#include "app/runner/event_log.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace pb::runner {
+namespace {
+std::string FieldText(const EventField::Value& v) {
+  if (auto* s = std::get_if<std::string>(&v)) return *s;
+  if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+  if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+  std::ostringstream out;
+  out << std::get<double>(v);
+  return out.str();
+}
+}  // namespace
+
+std::string JsonEscape(const std::string& s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += char(c);
+        }
+    }
+  }
+  return out;
+}
+
+std::string ToJsonLine(const RecordedEvent& e) {
+  std::ostringstream out;
+  char t[32];
+  std::snprintf(t, sizeof t, "%.4f", e.t);
+  out << "{\"t\":" << t << ",\"frame\":" << e.frame << ",\"event\":\"" << JsonEscape(e.event)
+      << "\"";
+  for (auto& f : e.fields) {
+    out << ",\"" << JsonEscape(f.key) << "\":";
+    if (auto* s = std::get_if<std::string>(&f.value)) {
+      out << "\"" << JsonEscape(*s) << "\"";
+    } else {
+      out << FieldText(f.value);
+    }
+  }
+  out << "}";
+  return out.str();
+}
+
+bool Matches(const RecordedEvent& e, const EventPattern& p) {
+  if (e.event != p.event) return false;
+  if (!p.anyValue.empty()) {
+    bool any = false;
+    for (auto& f : e.fields) any = any || FieldText(f.value) == p.anyValue;
+    if (!any) return false;
+  }
+  for (auto& [key, value] : p.fields) {
+    bool ok = false;
+    for (auto& f : e.fields) ok = ok || (f.key == key && FieldText(f.value) == value);
+    if (!ok) return false;
+  }
+  return true;
+}
+
+void EventLog::Add(RecordedEvent e) {
+  if (out_) *out_ << ToJsonLine(e) << "\n";
+  events_.push_back(std::move(e));
+}
+
+bool EventLog::Consume(const EventPattern& p) {
+  for (size_t i = cursor_; i < events_.size(); ++i) {
+    if (Matches(events_[i], p)) {
+      cursor_ = i + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace pb::runner

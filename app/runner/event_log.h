@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/runner/script.h"
+#include "engine/core/events.h"
+
+namespace pb::runner {
+
+struct RecordedEvent {
+  double t;
+  int64_t frame;
+  std::string event;
+  std::vector<EventField> fields;
+};
+
+std::string ToJsonLine(const RecordedEvent& e);
+std::string JsonEscape(const std::string& s);
+bool Matches(const RecordedEvent& e, const EventPattern& p);
+
+// Everything the game told the event sink, written out as JSON lines and
+// kept for the script's `until` and `expect`.
+class EventLog {
+ public:
+  explicit EventLog(std::ostream* out) : out_(out) {}
+  void Add(RecordedEvent e);
+  // The first match at or after the cursor; moves the cursor past it.
+  bool Consume(const EventPattern& p);
+  const std::vector<RecordedEvent>& events() const { return events_; }
+
+ private:
+  std::ostream* out_;
+  std::vector<RecordedEvent> events_;
+  size_t cursor_ = 0;
+};
+
+}  // namespace pb::runner

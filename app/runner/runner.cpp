@@ -1,0 +1,220 @@
+#include "app/runner/runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "app/runner/targeting.h"
+
+namespace pb::runner {
+namespace {
+
+constexpr float kTapSeconds = 0.05f;
+
+// The stored settings, told to the event sink whenever one is written.
+class EventPreferences : public MemoryPreferences {
+ public:
+  void SetInt(std::string_view key, int value) override {
+    MemoryPreferences::SetInt(key, value);
+    Events::Emit("prefs", {{"key", std::string(key)}, {"value", value}});
+  }
+};
+
+int FramesFor(float seconds) { return std::max(1, int(std::lround(seconds * 60.0f))); }
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  out = s.str();
+  return true;
+}
+
+}  // namespace
+
+Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), events_(events) {
+  auto platform = Platform::MakeHeadless();
+  platform->preferences = std::make_unique<EventPreferences>();
+  if (auto* browser = platform->browser.get()) {
+    browser->onOpen = [](const std::string& url) { Events::Emit("url", {{"url", url}}); };
+  }
+  previousPlatform_ = Platform::Set(std::move(platform));
+  engine_ = std::make_unique<Engine>();
+  engine_->SetBackend(&backend_);
+
+  previousEventSink_ = Events::SetSink([this](std::string_view event, const std::vector<EventField>& fields) {
+    const auto& t = engine_ ? engine_->time() : TimeState{};
+    events_.Add({t.time, t.frameCount, std::string(event), fields});
+  });
+  previousLogSink_ = Log::SetSink([](LogLevel level, std::string_view line) {
+    Events::Emit("log", {{"level", ToString(level)}, {"text", std::string(line)}});
+  });
+}
+
+Runner::~Runner() {
+  engine_.reset();
+  Log::SetSink(std::move(previousLogSink_));
+  Events::SetSink(std::move(previousEventSink_));
+  Platform::Set(std::move(previousPlatform_));
+}
+
+void Runner::ApplySettings(const Options& o) {
+  Random::InitState(o.seed);
+  auto& prefs = *Platform::Get().preferences;
+  prefs.SetInt("langIdx", o.langIdx);
+  prefs.SetInt("hasSubs", o.subtitles ? 1 : 0);
+  prefs.SetInt("hasSound", o.sound ? 1 : 0);
+  prefs.SetInt("hasMusic", o.sound ? 1 : 0);
+}
+
+int Runner::Run(const Options& o) {
+  ApplySettings(o);
+  if (o.playThrough) {
+    std::string order;
+    std::string list = o.scenarioDir + "/play-through.txt";
+    if (!ReadFile(list, order)) {
+      errors_ << "cannot read the play-through list " << list << "\n";
+      return kBadUsage;
+    }
+    std::istringstream names(order);
+    bool first = true;
+    for (std::string scene; std::getline(names, scene);) {
+      if (scene.empty() || scene[0] == '#') continue;
+      if (first && !engine_->LoadSceneNow(scene)) {
+        errors_ << "scene " << scene << " is not registered\n";
+        return kScenarioFailed;
+      }
+      first = false;
+      if (engine_->sceneName() != scene) {
+        errors_ << "play-through expected scene " << scene << " but " << engine_->sceneName()
+                << " is loaded\n";
+        return kScenarioFailed;
+      }
+      if (int rc = PlayFile(o.scenarioDir + "/" + scene + ".script"); rc != kOk) return rc;
+    }
+    if (first) errors_ << "no scenes to play yet\n";
+    return kOk;
+  }
+  if (o.scene.empty()) {
+    errors_ << "name a scene with --scene, or use --play-through\n" << kUsage;
+    return kBadUsage;
+  }
+  if (!engine_->LoadSceneNow(o.scene)) {
+    errors_ << "scene " << o.scene << " is not registered\n";
+    return kScenarioFailed;
+  }
+  if (o.scriptFile.empty()) {
+    engine_->RunSeconds(10);
+    return kOk;
+  }
+  return PlayFile(o.scriptFile);
+}
+
+int Runner::PlayFile(const std::string& file) {
+  std::string source, error;
+  if (!ReadFile(file, source)) {
+    errors_ << "cannot read the script " << file << "\n";
+    return kBadUsage;
+  }
+  auto script = ParseScript(source, file, error);
+  if (!script) {
+    errors_ << error << "\n";
+    return kBadUsage;
+  }
+  return Play(*script, file);
+}
+
+int Runner::Play(const Script& script, const std::string& name) {
+  for (auto& c : script.commands)
+    if (int rc = RunCommand(c, name); rc != kOk) return rc;
+  return kOk;
+}
+
+int Runner::Fail(const Command& c, const std::string& name, const std::string& why) {
+  errors_ << name << ":" << c.line << ": " << why << ": " << c.source << "\n";
+  return kScenarioFailed;
+}
+
+bool Runner::Resolve(const Target& target, Vector2& pixel, std::string& why) {
+  auto world = TargetWorldPoint(*engine_, target, why);
+  if (!world) return false;
+  pixel = WorldToPixel(*engine_, *world);
+  return true;
+}
+
+// One finger down at `from`, moved to `to` over `frames`, held, then lifted.
+void Runner::Gesture(Vector2 from, Vector2 to, int frames, int holdFrames) {
+  Input& input = engine_->input();
+  int finger = nextFinger_++;
+  input.FeedTouchBegan(finger, from);
+  input.FeedMouse(from, true);
+  engine_->Step(Engine::kFixedStep);
+  for (int i = 1; i <= frames; ++i) {
+    Vector2 p = Vector2::Lerp(from, to, float(i) / float(frames));
+    input.FeedTouchMoved(finger, p);
+    input.FeedMouse(p, true);
+    engine_->Step(Engine::kFixedStep);
+  }
+  for (int i = 0; i < holdFrames; ++i) engine_->Step(Engine::kFixedStep);
+  input.FeedTouchEnded(finger, to);
+  input.FeedMouse(to, false);
+  engine_->Step(Engine::kFixedStep);
+}
+
+int Runner::RunCommand(const Command& c, const std::string& name) {
+  using K = Command::Kind;
+  std::string why;
+  Vector2 a, b;
+  switch (c.kind) {
+    case K::Wait:
+      engine_->RunSeconds(c.seconds);
+      return kOk;
+    case K::Tap:
+      if (!Resolve(c.target, a, why)) return Fail(c, name, why);
+      Gesture(a, a, 0, FramesFor(kTapSeconds) - 1);
+      return kOk;
+    case K::Hold:
+      if (!Resolve(c.target, a, why)) return Fail(c, name, why);
+      Gesture(a, a, 0, FramesFor(c.seconds));
+      return kOk;
+    case K::Drag:
+      if (!Resolve(c.target, a, why) || !Resolve(c.to, b, why)) return Fail(c, name, why);
+      Gesture(a, b, FramesFor(c.seconds), 0);
+      return kOk;
+    case K::Swipe: {
+      if (!Resolve(c.target, a, why)) return Fail(c, name, why);
+      auto world = TargetWorldPoint(*engine_, c.target, why);
+      b = WorldToPixel(*engine_, *world + c.delta);
+      Gesture(a, b, FramesFor(c.seconds), 0);
+      return kOk;
+    }
+    case K::Type: {
+      auto& entry = engine_->input().textEntry();
+      entry.text = c.text;
+      entry.done = true;
+      engine_->Step(Engine::kFixedStep);
+      return kOk;
+    }
+    case K::Until: {
+      double end = engine_->time().unscaledTime + c.seconds;
+      while (!events_.Consume(c.pattern)) {
+        if (engine_->time().unscaledTime >= end - 1e-9) {
+          std::ostringstream s;
+          s << "until " << c.pattern.text << " timed out after " << c.seconds << " s";
+          return Fail(c, name, s.str());
+        }
+        engine_->Step(Engine::kFixedStep);
+      }
+      return kOk;
+    }
+    case K::Expect:
+      if (!events_.Consume(c.pattern)) return Fail(c, name, "expected " + c.pattern.text);
+      return kOk;
+  }
+  return kOk;
+}
+
+}  // namespace pb::runner

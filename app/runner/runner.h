@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/runner/event_log.h"
+#include "app/runner/options.h"
+#include "app/runner/script.h"
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/core/engine.h"
+#include "engine/platform/platform.h"
+
+namespace pb::runner {
+
+enum ExitCode { kOk = 0, kScenarioFailed = 1, kBadUsage = 2 };
+
+// Plays the game headless, driving it with a script through the real touch
+// path and writing what happens as JSON lines.
+class Runner {
+ public:
+  // Events go to `events` (may be null); failures are described on `errors`.
+  Runner(std::ostream* events, std::ostream& errors);
+  ~Runner();
+  Runner(const Runner&) = delete;
+  Runner& operator=(const Runner&) = delete;
+
+  int Run(const Options& options);
+  // Plays one script on whatever scene is loaded.
+  int Play(const Script& script, const std::string& name);
+
+  Engine& engine() { return *engine_; }
+  const EventLog& log() const { return events_; }
+
+ private:
+  void ApplySettings(const Options& options);
+  int PlayFile(const std::string& file);
+  int RunCommand(const Command& c, const std::string& name);
+  bool Resolve(const Target& target, Vector2& pixel, std::string& why);
+  void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
+  int Fail(const Command& c, const std::string& name, const std::string& why);
+
+  std::ostream& errors_;
+  EventLog events_;
+  std::unique_ptr<Platform> previousPlatform_;
+  std::unique_ptr<Engine> engine_;
+  HeadlessBackend backend_;
+  Log::Sink previousLogSink_;
+  Events::Sink previousEventSink_;
+  int nextFinger_ = 0;
+};
+
+}  // namespace pb::runner

@@ -1,0 +1,143 @@
+#include "app/runner/script.h"
+
+#include <charconv>
+#include <sstream>
+
+namespace pb::runner {
+namespace {
+
+constexpr float kDefaultDragSeconds = 0.5f;
+constexpr float kDefaultSwipeSeconds = 0.15f;
+constexpr float kDefaultTimeout = 30.0f;
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool ParseTarget(const std::string& s, Target& out) {
+  size_t comma = s.find(',');
+  if (comma != std::string::npos) {
+    float x, y;
+    if (!ParseFloat(s.substr(0, comma), x) || !ParseFloat(s.substr(comma + 1), y)) return false;
+    out.world = Vector2{x, y};
+    return true;
+  }
+  if (s.empty()) return false;
+  out.path = s;
+  return true;
+}
+
+bool ParsePattern(const std::vector<std::string>& words, size_t from, size_t to,
+                  EventPattern& out) {
+  if (from >= to) return false;
+  const std::string& head = words[from];
+  size_t colon = head.find(':');
+  out.event = head.substr(0, colon);
+  if (colon != std::string::npos) out.anyValue = head.substr(colon + 1);
+  if (out.event.empty()) return false;
+  out.text = head;
+  for (size_t i = from + 1; i < to; ++i) {
+    size_t eq = words[i].find('=');
+    if (eq == std::string::npos || eq == 0) return false;
+    out.fields.emplace_back(words[i].substr(0, eq), words[i].substr(eq + 1));
+    out.text += " " + words[i];
+  }
+  return true;
+}
+
+// Reads an optional trailing "<keyword> S"; returns false when malformed.
+bool TrailingSeconds(std::vector<std::string>& words, const char* keyword, float& seconds) {
+  if (words.size() >= 2 && words[words.size() - 2] == keyword) {
+    if (!ParseFloat(words.back(), seconds) || seconds < 0) return false;
+    words.resize(words.size() - 2);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Target::text() const {
+  if (!world) return path;
+  std::ostringstream s;
+  s << world->x << "," << world->y;
+  return s.str();
+}
+
+std::optional<Script> ParseScript(const std::string& source, const std::string& name,
+                                  std::string& error) {
+  Script script;
+  std::istringstream in(source);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::string line = raw.substr(0, raw.find('#'));
+    auto words = Split(line);
+    if (words.empty()) continue;
+    auto fail = [&](const std::string& why) {
+      error = name + ":" + std::to_string(lineNo) + ": " + why + ": " + raw;
+      return std::nullopt;
+    };
+    Command c;
+    c.line = lineNo;
+    c.source = raw;
+    const std::string verb = words[0];
+    if (verb == "wait") {
+      c.kind = Command::Kind::Wait;
+      if (words.size() != 2 || !ParseFloat(words[1], c.seconds) || c.seconds < 0)
+        return fail("expected: wait SECONDS");
+    } else if (verb == "tap") {
+      c.kind = Command::Kind::Tap;
+      if (words.size() != 2 || !ParseTarget(words[1], c.target))
+        return fail("expected: tap TARGET");
+    } else if (verb == "hold") {
+      c.kind = Command::Kind::Hold;
+      if (words.size() != 3 || !ParseTarget(words[1], c.target) ||
+          !ParseFloat(words[2], c.seconds) || c.seconds < 0)
+        return fail("expected: hold TARGET SECONDS");
+    } else if (verb == "drag") {
+      c.kind = Command::Kind::Drag;
+      c.seconds = kDefaultDragSeconds;
+      if (!TrailingSeconds(words, "over", c.seconds) || words.size() != 4 || words[2] != "to" ||
+          !ParseTarget(words[1], c.target) || !ParseTarget(words[3], c.to))
+        return fail("expected: drag TARGET to TARGET [over SECONDS]");
+    } else if (verb == "swipe") {
+      c.kind = Command::Kind::Swipe;
+      c.seconds = kDefaultSwipeSeconds;
+      if (!TrailingSeconds(words, "over", c.seconds) || words.size() != 4 ||
+          !ParseTarget(words[1], c.target) || !ParseFloat(words[2], c.delta.x) ||
+          !ParseFloat(words[3], c.delta.y))
+        return fail("expected: swipe TARGET DX DY [over SECONDS]");
+    } else if (verb == "type") {
+      c.kind = Command::Kind::Type;
+      size_t at = line.find("type") + 4;
+      size_t start = line.find_first_not_of(" \t", at);
+      size_t end = line.find_last_not_of(" \t");
+      if (start == std::string::npos) return fail("expected: type TEXT");
+      c.text = line.substr(start, end - start + 1);
+    } else if (verb == "until" || verb == "expect") {
+      c.kind = verb == "until" ? Command::Kind::Until : Command::Kind::Expect;
+      c.seconds = kDefaultTimeout;
+      if (c.kind == Command::Kind::Until && !TrailingSeconds(words, "timeout", c.seconds))
+        return fail("expected: until EVENT [timeout SECONDS]");
+      if (!ParsePattern(words, 1, words.size(), c.pattern))
+        return fail("expected: " + verb + " EVENT[:VALUE] [KEY=VALUE...]");
+    } else {
+      return fail("unknown command '" + verb + "'");
+    }
+    script.commands.push_back(std::move(c));
+  }
+  return script;
+}
+
+}  // namespace pb::runner

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace pb::runner {
+
+// Where a script acts: an object path or world coordinates.
+struct Target {
+  std::string path;
+  std::optional<Vector2> world;
+  std::string text() const;
+};
+
+// What an `until` or `expect` waits for: an event name, optionally with a
+// value that some field must have ("scene:Level2") and key=value filters.
+struct EventPattern {
+  std::string event;
+  std::string anyValue;
+  std::vector<std::pair<std::string, std::string>> fields;
+  std::string text;
+};
+
+struct Command {
+  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect };
+  Kind kind;
+  int line = 0;
+  std::string source;
+  float seconds = 0;  // wait, hold, over, timeout
+  Target target;
+  Target to;          // drag
+  Vector2 delta;      // swipe, world units
+  std::string text;   // type
+  EventPattern pattern;
+};
+
+struct Script {
+  std::vector<Command> commands;
+};
+
+// Parses a script; on a bad line returns nothing and fills `error` with a
+// message naming the line.
+std::optional<Script> ParseScript(const std::string& source, const std::string& name,
+                                  std::string& error);
+
+}  // namespace pb::runner

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "app/runner/script.h"
+#include "engine/core/engine.h"
+
+namespace pb::runner {
+
+// The world point a script target names: coordinates as given, or the centre
+// of the object's first collider (its position when it has none).
+std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, std::string& why);
+
+// World units to screen pixels (origin lower-left) through the scene camera.
+Vector2 WorldToPixel(Engine& engine, Vector2 world);
+
+}  // namespace pb::runner

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pb {
+
+// Registers every scene and template builder of the game.
+void RegisterContent();
+
+}  // namespace pb

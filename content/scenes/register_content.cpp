@@ -1,0 +1,7 @@
+#include "content/register_content.h"
+
+namespace pb {
+
+void RegisterContent() {}
+
+}  // namespace pb

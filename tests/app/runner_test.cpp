@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/runner/runner.h"
+#include "engine/core/core.h"
+
+namespace pb::runner {
+namespace {
+
+// Reports touches in world units the way the runner maps them.
+class TouchProbe : public Component {
+  PB_COMPONENT(TouchProbe, Component)
+ public:
+  std::string nextScene;
+  void Update() override {
+    auto& input = engine().input();
+    auto& screen = *Platform::Get().screen;
+    float unitsPerPixel = 2 * 768.0f / float(screen.height());
+    for (auto& t : input.touches()) {
+      Vector2 world{(t.position.x - screen.width() / 2.0f) * unitsPerPixel,
+                    (t.position.y - screen.height() / 2.0f) * unitsPerPixel};
+      if (t.phase == TouchPhase::Began) began_ = world;
+      if (t.phase != TouchPhase::Ended) continue;
+      bool onMe = Vector2::Distance(world, transform().position().xy()) < 5;
+      if (onMe && Vector2::Distance(began_, world) < 1) {
+        Events::Emit("probe", {{"kind", "tap"}});
+        if (!nextScene.empty()) engine().LoadScene(nextScene);
+      } else if (Vector2::Distance(began_, world) > 150) {
+        Events::Emit("probe", {{"kind", "drag"}, {"dx", world.x - began_.x}});
+      }
+    }
+    if (input.textEntry().done) {
+      Events::Emit("probe", {{"kind", "typed"}, {"text", input.textEntry().text}});
+      input.textEntry().done = false;
+    }
+  }
+
+ private:
+  Vector2 began_;
+};
+
+void RegisterFixture() {
+  SceneRegistry::RegisterScene("RunnerFixture", [](Engine& e) {
+    auto* panel = e.CreateObject("Panel");
+    panel->transform().SetPosition({100, 50, 0});
+    auto* button = e.CreateObject("Button", panel);
+    button->AddComponent<TouchProbe>()->nextScene = "RunnerFixtureEnd";
+  });
+  SceneRegistry::RegisterScene("RunnerFixtureEnd", [](Engine& e) {
+    e.CreateObject("Probe")->AddComponent<TouchProbe>();
+  });
+}
+
+struct RunResult {
+  int code;
+  std::string events;
+  std::string errors;
+};
+
+RunResult RunScript(const std::string& scriptText) {
+  RegisterFixture();
+  std::string path = ::testing::TempDir() + "runner_test.script";
+  std::ofstream(path) << scriptText;
+  std::ostringstream events, errors;
+  int code;
+  {
+    Runner runner(&events, errors);
+    Options o;
+    o.scene = "RunnerFixture";
+    o.scriptFile = path;
+    code = runner.Run(o);
+  }
+  return {code, events.str(), errors.str()};
+}
+
+std::string FixtureScript() {
+  std::ifstream in(PB_TEST_FIXTURES "/runner_fixture.script");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(RunnerTest, FixtureScriptPlaysThroughRealTouches) {
+  auto r = RunScript(FixtureScript());
+  EXPECT_EQ(r.code, kOk) << r.errors;
+  EXPECT_NE(r.events.find(R"("event":"scene","name":"RunnerFixture")"), std::string::npos);
+  EXPECT_NE(r.events.find(R"("event":"probe","kind":"tap")"), std::string::npos);
+  EXPECT_NE(r.events.find(R"("event":"probe","kind":"typed","text":"hello")"),
+            std::string::npos);
+  // Every line is one JSON object with time and frame first.
+  std::istringstream lines(r.events);
+  for (std::string line; std::getline(lines, line);)
+    EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
+}
+
+TEST(RunnerTest, FailuresNameTheScriptLine) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"wait 0.1\nuntil probe:tap timeout 0.5\n", kScenarioFailed,
+       ":2: until probe:tap timed out after 0.5 s"},
+      {"wait 0.1\nfly away\n", kBadUsage, ":2: unknown command 'fly'"},
+      {"wait soon\n", kBadUsage, ":1: expected: wait SECONDS"},
+      {"drag Panel/Button 10,10\n", kBadUsage, ":1: expected: drag TARGET to TARGET"},
+      {"tap Nowhere\n", kScenarioFailed, ":1: no active object 'Nowhere'"},
+      {"expect scene:Elsewhere\n", kScenarioFailed, ":1: expected scene:Elsewhere"},
+  };
+  for (auto& c : cases) {
+    auto r = RunScript(c.script);
+    EXPECT_EQ(r.code, c.code) << c.script;
+    EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.script << " -> " << r.errors;
+  }
+}
+
+TEST(RunnerTest, OptionsAreCheckedAndSettingsStored) {
+  std::string error;
+  const char* bad[] = {"x", "--lang", "fr"};
+  EXPECT_FALSE(ParseOptions(3, bad, error));
+  EXPECT_EQ(error, "--lang takes en or bg");
+  const char* good[] = {"x", "--lang", "bg", "--subs", "on", "--seed", "7", "--play-through"};
+  auto o = ParseOptions(8, good, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->langIdx, 1);
+  EXPECT_TRUE(o->subtitles);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_TRUE(o->playThrough);
+
+  RegisterFixture();
+  std::ostringstream events, errors;
+  Runner runner(&events, errors);
+  Options run;
+  run.scene = "RunnerFixture";
+  run.langIdx = 1;
+  run.scriptFile = "/nonexistent/script";
+  EXPECT_EQ(runner.Run(run), kBadUsage);
+  EXPECT_EQ(Platform::Get().preferences->GetInt("langIdx"), 1);
+  EXPECT_NE(events.str().find(R"("event":"prefs","key":"langIdx","value":1)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pb::runner

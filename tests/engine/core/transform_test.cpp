@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/core.h"
+
+namespace pb {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-3f);
+  EXPECT_NEAR(a.y, b.y, 1e-3f);
+  EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST(TransformTest, WorldPositionThroughRotatedScaledParents) {
+  Engine engine;
+  auto* parent = engine.CreateObject("P");
+  parent->transform().SetLocalPosition({100, 0, 0});
+  parent->transform().SetLocalEulerAngles({0, 0, 90});
+  parent->transform().SetLocalScale({2, 2, 1});
+  auto* child = engine.CreateObject("C", parent);
+  child->transform().SetLocalPosition({10, 0, 0});
+  ExpectNear(child->transform().position(), {100, 20, 0});
+  ExpectNear(child->transform().lossyScale(), {2, 2, 1});
+  ExpectNear(parent->transform().InverseTransformPoint({100, 20, 0}), {10, 0, 0});
+
+  child->transform().SetPosition({0, 0, 0});
+  ExpectNear(child->transform().position(), {0, 0, 0});
+
+  // Re-parenting keeps the world place unless told otherwise.
+  child->transform().SetParent(nullptr);
+  ExpectNear(child->transform().position(), {0, 0, 0});
+  child->transform().SetParent(&parent->transform(), false);
+  ExpectNear(child->transform().localPosition(), {0, 0, 0});
+  ExpectNear(child->transform().position(), {100, 0, 0});
+  EXPECT_EQ(engine.FindPath("P/C"), child);
+}
+
+TEST(TransformTest, EulerAnglesReadBackInZeroTo360) {
+  struct Case {
+    Vector3 set, read;
+  } cases[] = {{{0, 0, -30}, {0, 0, 330}}, {{0, 0, 720}, {0, 0, 0}}, {{10, 20, 30}, {10, 20, 30}}};
+  Engine engine;
+  auto* o = engine.CreateObject("O");
+  for (auto& c : cases) {
+    o->transform().SetLocalEulerAngles(c.set);
+    ExpectNear(o->transform().localEulerAngles(), c.read);
+    // The quaternion path agrees with the stored angles.
+    ExpectNear(Quaternion::Euler(c.set).eulerAngles(), c.read);
+  }
+  o->transform().SetLocalEulerAngles({0, 0, 0});
+  o->transform().Rotate({0, 0, 360});
+  o->transform().Rotate({0, 0, 45});
+  ExpectNear(o->transform().localEulerAngles(), {0, 0, 45});
+}
+
+TEST(TransformTest, CannotParentUnderOwnChild) {
+  Engine engine;
+  auto* a = engine.CreateObject("A");
+  auto* b = engine.CreateObject("B", a);
+  b->transform().SetParent(nullptr);
+  b->transform().SetParent(&a->transform());
+  a->transform().SetParent(&b->transform());
+  EXPECT_EQ(a->transform().parent(), nullptr);
+}
+
+}  // namespace
+}  // namespace pb
