@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/runner/runner.h"
 #include "engine/core/core.h"
 
@@ -61,7 +63,10 @@ struct RunResult {
 
 RunResult RunScript(const std::string& scriptText) {
   RegisterFixture();
-  std::string path = ::testing::TempDir() + "runner_test.script";
+  // Unique per process and call: ctest runs the tests side by side.
+  static int calls = 0;
+  std::string path = ::testing::TempDir() + "runner_test_" + std::to_string(::getpid()) + "_" +
+                     std::to_string(calls++) + ".script";
   std::ofstream(path) << scriptText;
   std::ostringstream events, errors;
   int code;
@@ -72,6 +77,7 @@ RunResult RunScript(const std::string& scriptText) {
     o.scriptFile = path;
     code = runner.Run(o);
   }
+  std::remove(path.c_str());
   return {code, events.str(), errors.str()};
 }
 
