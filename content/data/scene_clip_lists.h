@@ -1,0 +1,14 @@
+#pragma once
+#include <span>
+
+#include "narration/audio/audio_clip_id.h"
+
+namespace pb {
+
+// The clips each scene's manager loads when it starts, in loading order.
+// Sounds missing here are loaded on first request.
+std::span<const AudioClipID> Level1ClipList();  // scene "Level1"
+std::span<const AudioClipID> Level2ClipList();  // scene "Level2", appended to what is loaded
+std::span<const AudioClipID> Level3ClipList();  // scene "Level3", levels 3 and 4
+
+}  // namespace pb
