@@ -1,0 +1,71 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/wav.h"
+#include "engine/core/log.h"
+#include "engine/platform/platform.h"
+
+namespace pb {
+namespace {
+std::string FileName(std::string_view path) {
+  size_t slash = path.rfind('/');
+  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Create(std::string name, float lengthSeconds, int frequency,
+                                             int channels) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = std::move(name);
+  clip->length_ = std::isfinite(lengthSeconds) ? std::max(lengthSeconds, 0.0f) : 0.0f;
+  clip->frequency_ = std::max(frequency, 1);
+  clip->channels_ = std::max(channels, 1);
+  return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<int16_t> samples,
+                                                  int frequency, int channels) {
+  auto clip = Create(std::move(name), 0, frequency, channels);
+  samples.resize(samples.size() - samples.size() % size_t(clip->channels_));
+  clip->samples_ = std::move(samples);
+  clip->length_ = float(double(clip->sampleFrames()) / clip->frequency_);
+  return clip;
+}
+
+int64_t AudioClip::sampleFrames() const {
+  if (!samples_.empty()) return int64_t(samples_.size()) / channels_;
+  return int64_t(std::llround(double(length_) * frequency_));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
+  const Resources& resources = *Platform::Get().resources;
+  auto file = resources.Find(resourcePath, kAudioExtensions);
+  std::string quoted = "\"" + std::string(resourcePath) + "\"";
+  if (!file) {
+    Log::Warning("Audio clip " + quoted + " was not found.");
+    return nullptr;
+  }
+  std::string ext = file->extension().string();
+  if (ext != ".wav") {
+    Log::Error("Audio clip " + quoted + ": " + ext + " files are not supported.");
+    return nullptr;
+  }
+  const std::string_view extensions[] = {".wav"};
+  auto bytes = resources.ReadBytes(resourcePath, extensions);
+  if (!bytes) {
+    Log::Error("Audio clip " + quoted + " could not be read.");
+    return nullptr;
+  }
+  WavData wav;
+  std::string error;
+  if (!DecodeWav(*bytes, wav, error)) {
+    Log::Error("Audio clip " + quoted + " is corrupt: " + error + ".");
+    return nullptr;
+  }
+  if (wav.truncated) Log::Warning("Audio clip " + quoted + " is cut short; playing what it has.");
+  return FromSamples(FileName(resourcePath), std::move(wav.samples), wav.frequency, wav.channels);
+}
+
+}  // namespace pb

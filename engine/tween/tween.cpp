@@ -1,0 +1,575 @@
+#include "engine/tween/tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/volume_control.h"
+#include "engine/core/log.h"
+#include "engine/render/tintable.h"
+
+namespace pb {
+
+TweenKind KindOf(TweenOp op) {
+  switch (op) {
+    case TweenOp::Value:
+      return TweenKind::Value;
+    case TweenOp::MoveTo:
+    case TweenOp::MoveBy:
+    case TweenOp::MoveAdd:
+    case TweenOp::MovePath:
+      return TweenKind::Move;
+    case TweenOp::ScaleTo:
+    case TweenOp::ScaleBy:
+    case TweenOp::ScaleAdd:
+      return TweenKind::Scale;
+    case TweenOp::RotateTo:
+    case TweenOp::RotateBy:
+    case TweenOp::RotateAdd:
+      return TweenKind::Rotate;
+    case TweenOp::Fade:
+      return TweenKind::Fade;
+    case TweenOp::Color:
+      return TweenKind::Color;
+    case TweenOp::Volume:
+      return TweenKind::Volume;
+  }
+  return TweenKind::Value;
+}
+
+// ---- builder ---------------------------------------------------------------
+
+TweenBuilder& TweenBuilder::name(std::string n) {
+  spec_.name = std::move(n);
+  return *this;
+}
+TweenBuilder& TweenBuilder::time(float seconds) {
+  spec_.time = seconds;
+  spec_.speed.reset();
+  return *this;
+}
+TweenBuilder& TweenBuilder::speed(float unitsPerSecond) {
+  spec_.speed = unitsPerSecond;
+  return *this;
+}
+TweenBuilder& TweenBuilder::delay(float seconds) {
+  spec_.delay = seconds;
+  return *this;
+}
+TweenBuilder& TweenBuilder::ease(Ease e) {
+  spec_.ease = e;
+  return *this;
+}
+TweenBuilder& TweenBuilder::ease(std::string_view easeName) {
+  if (auto e = EaseFromName(easeName)) {
+    spec_.ease = *e;
+  } else {
+    Log::Warning("Unknown easing \"" + std::string(easeName) + "\"; using " +
+                 std::string(EaseName(kDefaultEase)) + ".");
+  }
+  return *this;
+}
+TweenBuilder& TweenBuilder::loop(LoopType type) {
+  spec_.loop = type;
+  return *this;
+}
+TweenBuilder& TweenBuilder::local(bool isLocal) {
+  spec_.local = isLocal;
+  return *this;
+}
+TweenBuilder& TweenBuilder::includeChildren(bool include) {
+  spec_.includeChildren = include;
+  return *this;
+}
+TweenBuilder& TweenBuilder::fromCurrentPosition(bool fromCurrent) {
+  spec_.fromCurrentPosition = fromCurrent;
+  return *this;
+}
+
+TweenCallback TweenBuilder::Make(GameObject* target, bool hasTarget, std::string method,
+                                 Value param) {
+  TweenCallback cb;
+  cb.method = std::move(method);
+  cb.param = std::move(param);
+  cb.target = target;
+  cb.hasTarget = hasTarget;
+  return cb;
+}
+TweenBuilder& TweenBuilder::onStart(std::string method, Value param) {
+  spec_.onStart = Make(nullptr, false, std::move(method), std::move(param));
+  return *this;
+}
+TweenBuilder& TweenBuilder::onStart(GameObject* target, std::string method, Value param) {
+  spec_.onStart = Make(target, true, std::move(method), std::move(param));
+  return *this;
+}
+TweenBuilder& TweenBuilder::onUpdate(std::string method, Value param) {
+  spec_.onUpdate = Make(nullptr, false, std::move(method), std::move(param));
+  return *this;
+}
+TweenBuilder& TweenBuilder::onUpdate(GameObject* target, std::string method, Value param) {
+  spec_.onUpdate = Make(target, true, std::move(method), std::move(param));
+  return *this;
+}
+TweenBuilder& TweenBuilder::onComplete(std::string method, Value param) {
+  spec_.onComplete = Make(nullptr, false, std::move(method), std::move(param));
+  return *this;
+}
+TweenBuilder& TweenBuilder::onComplete(GameObject* target, std::string method, Value param) {
+  spec_.onComplete = Make(target, true, std::move(method), std::move(param));
+  return *this;
+}
+
+TweenHandle TweenBuilder::start() {
+  GameObject* object = spec_.object.get();
+  if (!object) {
+    Log::Error("A tween was started on an object that does not exist.");
+    return {};
+  }
+  return object->engine().Service<TweenSystem>().Start(spec_);
+}
+
+// ---- the running tween -----------------------------------------------------
+
+struct TweenSystem::Running {
+  TweenSpec spec;
+  uint64_t id = 0;
+  bool dead = false;
+  bool started = false;
+  double elapsed = 0;    // time spent active, delay included
+  double cycleTime = 0;  // time into the current run
+  float duration = 0;
+  bool reverse = false;  // the way back of a ping-pong
+  float lastEased = 0;   // relative kinds apply the change since the last step
+  Vector3 start, end;
+  PathCurve curve;
+  std::vector<std::pair<Ref<Tintable>, float>> fades;
+  std::vector<std::pair<Ref<Tintable>, Color>> colors;
+  Ref<VolumeControl> volume;
+  float volumeStart = 0;
+};
+
+TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
+TweenSystem::~TweenSystem() = default;
+
+TweenHandle TweenSystem::Start(TweenSpec spec) {
+  if (!spec.object) {
+    Log::Error("A tween was started on an object that does not exist.");
+    return {};
+  }
+  if (spec.op == TweenOp::MovePath && spec.points.empty()) {
+    Log::Error("A path move on '" + spec.object->name + "' has no points.");
+    return {};
+  }
+  if (spec.speed && !(*spec.speed > 0)) {
+    Log::Error("Tween speed must be above 0 (on '" + spec.object->name + "'); using its time.");
+    spec.speed.reset();
+  }
+  if (!(spec.time >= 0)) spec.time = 0;
+  if (!(spec.delay >= 0)) spec.delay = 0;
+  auto t = std::make_unique<Running>();
+  t->spec = std::move(spec);
+  t->id = nextId_++;
+  TweenHandle handle{t->id};
+  tweens_.push_back(std::move(t));
+  return handle;
+}
+
+bool TweenSystem::Alive(const Running& t) const {
+  if (t.dead) return false;
+  GameObject* o = t.spec.object.get();
+  return o && !o->destroyPending();
+}
+
+void TweenSystem::Call(const Running& t, const TweenCallback& cb, const Value& arg) {
+  if (cb.method.empty()) return;
+  GameObject* target = cb.hasTarget ? cb.target.get() : t.spec.object.get();
+  if (!target) return;  // the receiver is gone: nothing left to tell
+  target->SendMessage(cb.method, arg);
+}
+
+// The start values are read here, when the delay is over.
+void TweenSystem::Begin(Running& t, GameObject& object) {
+  const TweenSpec& s = t.spec;
+  Transform& tr = object.transform();
+  bool local = s.local.value_or(false);
+  float change = 0;  // what speed is measured against
+  switch (s.op) {
+    case TweenOp::Value:
+      t.start = s.from;
+      t.end = s.target;
+      change = (t.end - t.start).magnitude();
+      break;
+    case TweenOp::MoveTo:
+      t.start = local ? tr.localPosition() : tr.position();
+      t.end = s.target;
+      change = (t.end - t.start).magnitude();
+      break;
+    case TweenOp::MoveBy:
+    case TweenOp::MoveAdd:
+    case TweenOp::RotateAdd:
+      change = s.target.magnitude();
+      break;
+    case TweenOp::RotateBy:
+      change = (s.target * 360.0f).magnitude();
+      break;
+    case TweenOp::MovePath: {
+      std::vector<Vector3> points = s.points;
+      if (s.fromCurrentPosition)
+        points.insert(points.begin(), local ? tr.localPosition() : tr.position());
+      t.curve = PathCurve(std::move(points));
+      change = t.curve.length();
+      break;
+    }
+    case TweenOp::ScaleTo:
+    case TweenOp::ScaleBy:
+    case TweenOp::ScaleAdd:
+      t.start = tr.localScale();
+      t.end = s.op == TweenOp::ScaleTo   ? s.target
+              : s.op == TweenOp::ScaleBy ? Vector3::Scale(t.start, s.target)
+                                         : t.start + s.target;
+      change = (t.end - t.start).magnitude();
+      break;
+    case TweenOp::RotateTo: {
+      t.start = local ? tr.localEulerAngles() : tr.eulerAngles();
+      Vector3 d{Mathf::DeltaAngle(t.start.x, s.target.x), Mathf::DeltaAngle(t.start.y, s.target.y),
+                Mathf::DeltaAngle(t.start.z, s.target.z)};
+      t.end = t.start + d;
+      change = d.magnitude();
+      break;
+    }
+    case TweenOp::Fade:
+    case TweenOp::Color: {
+      std::vector<Tintable*> found = s.includeChildren ? object.GetComponentsInChildren<Tintable>()
+                                                       : object.GetComponents<Tintable>();
+      for (Tintable* tint : found) {
+        if (s.op == TweenOp::Fade) {
+          t.fades.emplace_back(tint, tint->opacity());
+          change = std::max(change, std::fabs(s.alpha - tint->opacity()));
+        } else {
+          t.colors.emplace_back(tint, tint->color());
+        }
+      }
+      if (s.op == TweenOp::Color) change = 1;
+      break;
+    }
+    case TweenOp::Volume:
+      t.volume = s.volumeSource ? s.volumeSource.get() : object.GetComponent<VolumeControl>();
+      if (t.volume) {
+        t.volumeStart = t.volume->volume();
+        change = std::fabs(s.alpha - t.volumeStart);
+      } else {
+        Log::Warning("Volume tween on '" + object.name + "' has no audio source to change.");
+      }
+      break;
+  }
+  t.duration = s.speed ? change / *s.speed : s.time;
+  t.started = true;
+  Call(t, s.onStart, s.onStart.param);
+}
+
+void TweenSystem::Apply(Running& t, GameObject& object, float e) {
+  const TweenSpec& s = t.spec;
+  Transform& tr = object.transform();
+  bool local = s.local.value_or(false);
+  float step = e - t.lastEased;
+  t.lastEased = e;
+  switch (s.op) {
+    case TweenOp::Value:
+      break;
+    case TweenOp::MoveTo: {
+      Vector3 p = Vector3::LerpUnclamped(t.start, t.end, e);
+      local ? tr.SetLocalPosition(p) : tr.SetPosition(p);
+      break;
+    }
+    case TweenOp::MoveBy:
+      tr.Translate(s.target * step, s.local.value_or(true) ? Space::Self : Space::World);
+      break;
+    case TweenOp::MoveAdd:
+      if (local) {
+        tr.SetLocalPosition(tr.localPosition() + s.target * step);
+      } else {
+        tr.Translate(s.target * step, Space::World);
+      }
+      break;
+    case TweenOp::MovePath: {
+      Vector3 p = t.curve.PointAtShare(e);
+      local ? tr.SetLocalPosition(p) : tr.SetPosition(p);
+      break;
+    }
+    case TweenOp::ScaleTo:
+    case TweenOp::ScaleBy:
+    case TweenOp::ScaleAdd:
+      tr.SetLocalScale(Vector3::LerpUnclamped(t.start, t.end, e));
+      break;
+    case TweenOp::RotateTo: {
+      Vector3 r = Vector3::LerpUnclamped(t.start, t.end, e);
+      local ? tr.SetLocalEulerAngles(r) : tr.SetEulerAngles(r);
+      break;
+    }
+    case TweenOp::RotateBy:
+    case TweenOp::RotateAdd: {
+      Vector3 amount = s.op == TweenOp::RotateBy ? s.target * 360.0f : s.target;
+      tr.Rotate(amount * step, s.local.value_or(true) ? Space::Self : Space::World);
+      break;
+    }
+    case TweenOp::Fade:
+      for (auto& [tint, from] : t.fades)
+        if (Tintable* x = tint.get()) x->SetOpacity(from + (s.alpha - from) * e);
+      break;
+    case TweenOp::Color:
+      for (auto& [tint, from] : t.colors) {
+        if (Tintable* x = tint.get()) {
+          const Color& to = s.color;
+          x->SetColor({from.r + (to.r - from.r) * e, from.g + (to.g - from.g) * e,
+                       from.b + (to.b - from.b) * e, from.a + (to.a - from.a) * e});
+        }
+      }
+      break;
+    case TweenOp::Volume:
+      if (VolumeControl* v = t.volume.get())
+        v->SetVolume(t.volumeStart + (s.alpha - t.volumeStart) * e);
+      break;
+  }
+  Value arg = s.onUpdate.param;
+  if (s.op == TweenOp::Value) {
+    Vector3 v = Vector3::LerpUnclamped(t.start, t.end, e);
+    arg = s.vectorValue ? Value(v) : Value(v.x);
+  }
+  Call(t, s.onUpdate, arg);
+}
+
+void TweenSystem::Advance(Running& t, double dt) {
+  GameObject* object = t.spec.object.get();
+  t.elapsed += dt;
+  if (!t.started) {
+    if (t.elapsed < t.spec.delay) return;
+    Begin(t, *object);
+    if (!Alive(t)) return;
+    t.cycleTime = t.elapsed - t.spec.delay;
+  } else {
+    t.cycleTime += dt;
+  }
+  // A looping tween of no length runs one round per frame rather than forever.
+  int rounds = 0;
+  while (Alive(t) && t.cycleTime >= t.duration) {
+    Apply(t, *object, t.reverse ? 0.0f : 1.0f);  // the exact end value
+    if (!Alive(t)) return;
+    if (t.spec.loop == LoopType::None) {
+      t.dead = true;
+      Call(t, t.spec.onComplete, t.spec.onComplete.param);
+      return;
+    }
+    Call(t, t.spec.onComplete, t.spec.onComplete.param);
+    if (!Alive(t)) return;
+    if (t.duration <= 0 || ++rounds > 1000) {
+      t.cycleTime = 0;
+      if (t.spec.loop == LoopType::PingPong) t.reverse = !t.reverse;
+      if (t.spec.loop == LoopType::Loop) t.lastEased = 0;
+      return;
+    }
+    t.cycleTime -= t.duration;
+    if (t.spec.loop == LoopType::PingPong) {
+      t.reverse = !t.reverse;
+    } else {
+      t.lastEased = 0;  // relative kinds go round again from here
+    }
+  }
+  if (!Alive(t)) return;
+  float share = float(t.cycleTime / t.duration);
+  if (t.reverse) share = 1 - share;
+  Apply(t, *object, Evaluate(t.spec.ease, share));
+}
+
+void TweenSystem::Tick(FramePhase phase, double) {
+  if (phase != FramePhase::Tweens) return;
+  double dt = engine_.time().deltaTime;
+  ++ticking_;
+  // Tweens started by callbacks wait for the next frame.
+  size_t count = tweens_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Running& t = *tweens_[i];
+    if (!Alive(t)) {
+      t.dead = true;
+      continue;
+    }
+    if (!t.spec.object->activeInHierarchy()) continue;
+    Advance(t, dt);
+  }
+  --ticking_;
+  Sweep();
+}
+
+void TweenSystem::Sweep() {
+  if (ticking_ > 0) return;
+  std::erase_if(tweens_, [](const std::unique_ptr<Running>& t) { return t->dead; });
+}
+
+void TweenSystem::OnObjectDestroyed(GameObject& object) {
+  for (auto& t : tweens_)
+    if (t->spec.object.get() == &object) t->dead = true;
+  Sweep();
+}
+
+void TweenSystem::OnSceneUnloaded() {
+  for (auto& t : tweens_) t->dead = true;
+  Sweep();
+}
+
+namespace {
+bool Covers(const GameObject* root, const GameObject* object, bool includeChildren) {
+  if (!root || !object) return false;
+  if (object == root) return true;
+  return includeChildren && object->transform().IsChildOf(&root->transform());
+}
+}  // namespace
+
+template <class Pred>
+void TweenSystem::StopWhere(GameObject* object, bool includeChildren, Pred pred) {
+  for (auto& t : tweens_)
+    if (!t->dead && Covers(object, t->spec.object.get(), includeChildren) && pred(*t))
+      t->dead = true;
+  Sweep();
+}
+
+void TweenSystem::Stop(TweenHandle handle) {
+  for (auto& t : tweens_)
+    if (t->id == handle.id) t->dead = true;
+  Sweep();
+}
+
+void TweenSystem::StopAll(GameObject* object, bool includeChildren) {
+  StopWhere(object, includeChildren, [](const Running&) { return true; });
+}
+
+void TweenSystem::StopByName(GameObject* object, std::string_view name, bool includeChildren) {
+  StopWhere(object, includeChildren, [name](const Running& t) { return t.spec.name == name; });
+}
+
+void TweenSystem::StopByKind(GameObject* object, TweenKind kind, bool includeChildren) {
+  StopWhere(object, includeChildren,
+            [kind](const Running& t) { return KindOf(t.spec.op) == kind; });
+}
+
+bool TweenSystem::IsRunning(TweenHandle handle) const {
+  for (auto& t : tweens_)
+    if (t->id == handle.id) return Alive(*t);
+  return false;
+}
+
+int TweenSystem::Count(const GameObject* object, std::string_view name) const {
+  int n = 0;
+  for (auto& t : tweens_)
+    if (Alive(*t) && t->spec.object.get() == object && (name.empty() || t->spec.name == name)) ++n;
+  return n;
+}
+
+// ---- builders --------------------------------------------------------------
+
+namespace tween {
+namespace {
+TweenSpec Spec(GameObject* object, TweenOp op) {
+  TweenSpec s;
+  s.object = object;
+  s.op = op;
+  return s;
+}
+TweenBuilder WithTarget(GameObject* object, TweenOp op, Vector3 target) {
+  TweenSpec s = Spec(object, op);
+  s.target = target;
+  return TweenBuilder(std::move(s));
+}
+}  // namespace
+
+TweenBuilder valueTo(GameObject* object, float from, float to) {
+  TweenSpec s = Spec(object, TweenOp::Value);
+  s.from = {from, 0, 0};
+  s.target = {to, 0, 0};
+  return TweenBuilder(std::move(s));
+}
+TweenBuilder valueTo(GameObject* object, Vector3 from, Vector3 to) {
+  TweenSpec s = Spec(object, TweenOp::Value);
+  s.from = from;
+  s.target = to;
+  s.vectorValue = true;
+  return TweenBuilder(std::move(s));
+}
+TweenBuilder moveTo(GameObject* object, Vector3 position) {
+  return WithTarget(object, TweenOp::MoveTo, position);
+}
+TweenBuilder moveBy(GameObject* object, Vector3 amount) {
+  return WithTarget(object, TweenOp::MoveBy, amount);
+}
+TweenBuilder moveAdd(GameObject* object, Vector3 amount) {
+  return WithTarget(object, TweenOp::MoveAdd, amount);
+}
+TweenBuilder moveAlongPath(GameObject* object, std::vector<Vector3> points) {
+  TweenSpec s = Spec(object, TweenOp::MovePath);
+  s.points = std::move(points);
+  return TweenBuilder(std::move(s));
+}
+TweenBuilder moveAlongPath(GameObject* object, std::string_view pathName) {
+  TweenSpec s = Spec(object, TweenOp::MovePath);
+  if (object) {
+    if (TweenPath* path = TweenPath::Find(object->engine(), pathName)) {
+      s.points = path->nodes;
+    } else {
+      Log::Error("Tween path \"" + std::string(pathName) + "\" was not found.");
+    }
+  }
+  return TweenBuilder(std::move(s));
+}
+TweenBuilder scaleTo(GameObject* object, Vector3 scale) {
+  return WithTarget(object, TweenOp::ScaleTo, scale);
+}
+TweenBuilder scaleBy(GameObject* object, Vector3 factor) {
+  return WithTarget(object, TweenOp::ScaleBy, factor);
+}
+TweenBuilder scaleAdd(GameObject* object, Vector3 amount) {
+  return WithTarget(object, TweenOp::ScaleAdd, amount);
+}
+TweenBuilder rotateTo(GameObject* object, Vector3 eulerDegrees) {
+  return WithTarget(object, TweenOp::RotateTo, eulerDegrees);
+}
+TweenBuilder rotateBy(GameObject* object, Vector3 turns) {
+  return WithTarget(object, TweenOp::RotateBy, turns);
+}
+TweenBuilder rotateAdd(GameObject* object, Vector3 degrees) {
+  return WithTarget(object, TweenOp::RotateAdd, degrees);
+}
+TweenBuilder fadeTo(GameObject* object, float alpha) {
+  TweenSpec s = Spec(object, TweenOp::Fade);
+  s.alpha = alpha;
+  return TweenBuilder(std::move(s));
+}
+TweenBuilder colorTo(GameObject* object, Color color) {
+  TweenSpec s = Spec(object, TweenOp::Color);
+  s.color = color;
+  return TweenBuilder(std::move(s));
+}
+TweenBuilder volumeTo(GameObject* object, VolumeControl* source, float volume) {
+  TweenSpec s = Spec(object, TweenOp::Volume);
+  s.volumeSource = source;
+  s.alpha = volume;
+  return TweenBuilder(std::move(s));
+}
+TweenBuilder volumeTo(GameObject* object, float volume) {
+  return volumeTo(object, nullptr, volume);
+}
+
+void Stop(GameObject* object, bool includeChildren) {
+  if (object) object->engine().Service<TweenSystem>().StopAll(object, includeChildren);
+}
+void StopByName(GameObject* object, std::string_view name, bool includeChildren) {
+  if (object) object->engine().Service<TweenSystem>().StopByName(object, name, includeChildren);
+}
+void StopByKind(GameObject* object, TweenKind kind, bool includeChildren) {
+  if (object) object->engine().Service<TweenSystem>().StopByKind(object, kind, includeChildren);
+}
+int Count(GameObject* object, std::string_view name) {
+  if (!object) return 0;
+  auto* system = object->engine().FindService<TweenSystem>();
+  return system ? system->Count(object, name) : 0;
+}
+}  // namespace tween
+
+}  // namespace pb

@@ -1,0 +1,197 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/value.h"
+#include "engine/tween/easing.h"
+#include "engine/tween/tween_path.h"
+
+namespace pb {
+
+class Tintable;
+class VolumeControl;
+
+// What a tween changes; tweens can be stopped by kind.
+enum class TweenKind { Value, Move, Scale, Rotate, Fade, Color, Volume };
+
+// None ends after one run; Loop starts again from the start; PingPong runs
+// back and forth and never ends by itself.
+enum class LoopType { None, Loop, PingPong };
+
+enum class TweenOp {
+  Value,
+  MoveTo,
+  MoveBy,
+  MoveAdd,
+  MovePath,
+  ScaleTo,
+  ScaleBy,
+  ScaleAdd,
+  RotateTo,
+  RotateBy,
+  RotateAdd,
+  Fade,
+  Color,
+  Volume
+};
+
+TweenKind KindOf(TweenOp op);
+
+// A method called by name on an object: the tweened object unless another
+// target was given.
+struct TweenCallback {
+  std::string method;
+  Value param;
+  Ref<GameObject> target;
+  bool hasTarget = false;
+};
+
+// Everything a tween was asked to do; filled by TweenBuilder.
+struct TweenSpec {
+  TweenOp op = TweenOp::Value;
+  Ref<GameObject> object;
+  std::string name;
+  float time = 1;
+  std::optional<float> speed;
+  float delay = 0;
+  Ease ease = kDefaultEase;
+  LoopType loop = LoopType::None;
+  std::optional<bool> local;  // unset: the kind's own default
+  bool includeChildren = true;
+  bool fromCurrentPosition = true;
+  bool vectorValue = false;
+  Vector3 from;     // value tweens
+  Vector3 target;   // end point, amount, turns or factor, by kind
+  float alpha = 0;  // fades and volumes
+  Color color;
+  std::vector<Vector3> points;
+  Ref<VolumeControl> volumeSource;
+  TweenCallback onStart, onUpdate, onComplete;
+};
+
+struct TweenHandle {
+  uint64_t id = 0;
+  explicit operator bool() const { return id != 0; }
+};
+
+// A tween being described; nothing runs until start().
+class [[nodiscard]] TweenBuilder {
+ public:
+  explicit TweenBuilder(TweenSpec spec) : spec_(std::move(spec)) {}
+
+  TweenBuilder& name(std::string n);
+  TweenBuilder& time(float seconds);
+  // Units per second (distance for moves, change for other kinds); replaces time.
+  TweenBuilder& speed(float unitsPerSecond);
+  TweenBuilder& delay(float seconds);
+  TweenBuilder& ease(Ease e);
+  TweenBuilder& ease(std::string_view easeName);  // unknown names warn and keep the default
+  TweenBuilder& loop(LoopType type);
+  TweenBuilder& local(bool isLocal = true);
+  TweenBuilder& world() { return local(false); }
+  // Fades and colour tweens: also the renderers of the children (default on).
+  TweenBuilder& includeChildren(bool include);
+  // Path moves: first travel from where the object stands (default) or begin on
+  // the path's first point.
+  TweenBuilder& fromCurrentPosition(bool fromCurrent);
+
+  TweenBuilder& onStart(std::string method, Value param = {});
+  TweenBuilder& onStart(GameObject* target, std::string method, Value param = {});
+  // Value tweens pass the current value; other kinds pass `param`.
+  TweenBuilder& onUpdate(std::string method, Value param = {});
+  TweenBuilder& onUpdate(GameObject* target, std::string method, Value param = {});
+  TweenBuilder& onComplete(std::string method, Value param = {});
+  TweenBuilder& onComplete(GameObject* target, std::string method, Value param = {});
+
+  TweenHandle start();
+  const TweenSpec& spec() const { return spec_; }
+
+ private:
+  TweenCallback Make(GameObject* target, bool hasTarget, std::string method, Value param);
+  TweenSpec spec_;
+};
+
+// Runs every tween of the engine in the tween phase of the frame. Tweens
+// pause while their object is inactive and die with it, without callbacks.
+class TweenSystem : public EngineService {
+ public:
+  explicit TweenSystem(Engine& engine);
+  ~TweenSystem() override;
+
+  TweenHandle Start(TweenSpec spec);
+
+  void Stop(TweenHandle handle);
+  void StopAll(GameObject* object, bool includeChildren = false);
+  void StopByName(GameObject* object, std::string_view name, bool includeChildren = false);
+  void StopByKind(GameObject* object, TweenKind kind, bool includeChildren = false);
+
+  bool IsRunning(TweenHandle handle) const;
+  // Tweens on the object that have not ended, of that name when one is given.
+  int Count(const GameObject* object, std::string_view name = {}) const;
+
+  void Tick(FramePhase phase, double dt) override;
+  void OnObjectDestroyed(GameObject& object) override;
+  void OnSceneUnloaded() override;
+
+ private:
+  struct Running;
+
+  void Begin(Running& t, GameObject& object);
+  void Apply(Running& t, GameObject& object, float eased);
+  void Call(const Running& t, const TweenCallback& cb, const Value& arg);
+  void Advance(Running& t, double dt);
+  bool Alive(const Running& t) const;
+  template <class Pred>
+  void StopWhere(GameObject* object, bool includeChildren, Pred pred);
+  void Sweep();
+
+  Engine& engine_;
+  std::vector<std::unique_ptr<Running>> tweens_;
+  uint64_t nextId_ = 1;
+  int ticking_ = 0;
+};
+
+// The builders. The time defaults to 1 s, the easing to ease-out-exponential.
+//   tween::moveTo(obj, target).speed(450).ease(Ease::Linear)
+//       .onComplete(manager, "DidFinish").start();
+namespace tween {
+TweenBuilder valueTo(GameObject* object, float from, float to);
+TweenBuilder valueTo(GameObject* object, Vector3 from, Vector3 to);
+TweenBuilder moveTo(GameObject* object, Vector3 position);
+// Relative to where the object stands when the tween starts, in its own axes
+// (world axes with .world()).
+TweenBuilder moveBy(GameObject* object, Vector3 amount);
+// Added along the world axes (the parent's with .local()).
+TweenBuilder moveAdd(GameObject* object, Vector3 amount);
+TweenBuilder moveAlongPath(GameObject* object, std::vector<Vector3> points);
+// A `TweenPath` by its name; the nodes are copied now.
+TweenBuilder moveAlongPath(GameObject* object, std::string_view pathName);
+TweenBuilder scaleTo(GameObject* object, Vector3 scale);
+TweenBuilder scaleBy(GameObject* object, Vector3 factor);
+TweenBuilder scaleAdd(GameObject* object, Vector3 amount);
+// Absolute Euler angles, the short way round on each axis.
+TweenBuilder rotateTo(GameObject* object, Vector3 eulerDegrees);
+// Whole turns per axis (0.5 is half a turn); never shortened.
+TweenBuilder rotateBy(GameObject* object, Vector3 turns);
+TweenBuilder rotateAdd(GameObject* object, Vector3 degrees);
+// The opacity of every `Tintable` on the object (and its children by default).
+TweenBuilder fadeTo(GameObject* object, float alpha);
+TweenBuilder colorTo(GameObject* object, Color color);
+// The volume of `source`; when it is null, of the object's own `VolumeControl`.
+TweenBuilder volumeTo(GameObject* object, VolumeControl* source, float volume);
+TweenBuilder volumeTo(GameObject* object, float volume);
+
+void Stop(GameObject* object, bool includeChildren = false);
+void StopByName(GameObject* object, std::string_view name, bool includeChildren = false);
+void StopByKind(GameObject* object, TweenKind kind, bool includeChildren = false);
+int Count(GameObject* object, std::string_view name = {});
+}  // namespace tween
+
+}  // namespace pb

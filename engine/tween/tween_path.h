@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace pb {
+
+class Engine;
+
+// A named list of nodes set in scene data, for moves along a path by name.
+class TweenPath : public Component {
+  PB_COMPONENT(TweenPath, Component)
+ public:
+  std::string pathName;
+  std::vector<Vector3> nodes;
+
+  // The first path of that name on any object, active or not; null when none.
+  static TweenPath* Find(Engine& engine, std::string_view name);
+};
+
+// The smooth curve through a list of points, walked by distance along it.
+// Two points give a straight line; the curve passes through every point.
+class PathCurve {
+ public:
+  PathCurve() = default;
+  explicit PathCurve(std::vector<Vector3> points);
+
+  const std::vector<Vector3>& points() const { return points_; }
+  float length() const { return length_; }
+  // The point at a share (0..1) of the length along the curve.
+  Vector3 PointAtShare(float share) const;
+
+ private:
+  Vector3 Segment(size_t i, float u) const;
+
+  std::vector<Vector3> points_;
+  // Arc-length table: cumulative length at each sample.
+  struct Sample {
+    size_t segment;
+    float u;
+    float distance;
+  };
+  std::vector<Sample> samples_;
+  float length_ = 0;
+};
+
+}  // namespace pb
