@@ -1,0 +1,73 @@
+#include "engine/render/camera.h"
+
+#include "engine/core/engine.h"
+#include "engine/platform/platform.h"
+
+namespace pb {
+namespace {
+Vector2 ScreenSize() {
+  auto& screen = Platform::Get().screen;
+  if (!screen || screen->width() <= 0 || screen->height() <= 0) return {2048, 1536};
+  return {float(screen->width()), float(screen->height())};
+}
+}  // namespace
+
+Rect Camera::pixelRect() const {
+  Vector2 s = ScreenSize();
+  return {viewport.x * s.x, viewport.y * s.y, viewport.width * s.x, viewport.height * s.y};
+}
+
+float Camera::aspect() const {
+  Rect r = pixelRect();
+  return r.height > 0 ? r.width / r.height : 1.0f;
+}
+
+float Camera::unitsPerPixel() const {
+  Rect r = pixelRect();
+  return r.height > 0 ? 2.0f * orthographicSize / r.height : 1.0f;
+}
+
+Matrix4 Camera::worldToCameraMatrix() const {
+  Matrix4 cameraToWorld = Matrix4::TRS(transform().position(), transform().rotation(), {1, 1, -1});
+  return cameraToWorld.inverse();
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  Rect r = pixelRect();
+  float upp = unitsPerPixel();
+  Vector3 local{(screen.x - r.center().x) * upp, (screen.y - r.center().y) * upp, -screen.z};
+  return cameraToWorldMatrix().MultiplyPoint(local);
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  Rect r = pixelRect();
+  float upp = unitsPerPixel();
+  Vector3 local = worldToCameraMatrix().MultiplyPoint(world);
+  return {r.center().x + local.x / upp, r.center().y + local.y / upp, -local.z};
+}
+
+Rect Camera::worldRect() const {
+  Vector3 p = transform().position();
+  float hw = halfWidth();
+  return {p.x - hw, p.y - orthographicSize, 2 * hw, 2 * orthographicSize};
+}
+
+Camera* Camera::main(const Engine& engine) {
+  Camera* first = nullptr;
+  for (auto& object : engine.objects()) {
+    if (object->destroyPending() || !object->activeInHierarchy()) continue;
+    for (Camera* c : object->GetComponents<Camera>()) {
+      if (!c->enabled()) continue;
+      if (object->CompareTag("MainCamera")) return c;
+      if (!first) first = c;
+    }
+  }
+  return first;
+}
+
+Camera* Camera::main() {
+  Engine* engine = Engine::Current();
+  return engine ? main(*engine) : nullptr;
+}
+
+}  // namespace pb

@@ -1,0 +1,45 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace pb {
+
+// A fading line behind a moving object: the positions it passed through in
+// the last `time` seconds while emitting.
+class TrailRenderer : public Renderer {
+  PB_COMPONENT(TrailRenderer, Renderer)
+ public:
+  TrailRenderer() = default;
+  TrailRenderer(const TrailRenderer&) = default;
+
+  struct Point {
+    Vector3 position;
+    double birth = 0;  // game time
+  };
+
+  float time = 5;
+  bool emitting = true;
+  float minVertexDistance = 0.1f;
+  float startWidth = 1;
+  float endWidth = 0;
+  Color startColor = Color::white();
+  Color endColor = Color::white();
+
+  void Clear() { points_.clear(); }
+  int positionCount() const { return int(points_.size()); }
+  const std::vector<Point>& points() const { return points_; }
+
+  // Drops expired points and, while emitting, records the object's position.
+  void Sample(double now);
+
+  Bounds bounds() const override;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  std::vector<Point> points_;
+};
+
+}  // namespace pb

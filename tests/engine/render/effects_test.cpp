@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/trail_renderer.h"
+
+namespace pb {
+namespace {
+
+TEST(ParticleSystemTest, LoopingSystemPlaysOnActivationUntilStopped) {
+  Engine engine;
+  auto* o = engine.CreateObject("Cue");
+  o->SetActive(false);
+  auto* p = o->AddComponent<ParticleSystem>();
+  p->emissionRate = 30;
+  EXPECT_TRUE(p->renderer());
+  EXPECT_FALSE(p->isPlaying());
+  o->SetActive(true);
+  EXPECT_TRUE(p->isPlaying());
+  engine.RunSeconds(0.5);
+  EXPECT_GT(p->particleCount(), 10);
+  p->Stop();
+  EXPECT_FALSE(p->isPlaying());
+  EXPECT_TRUE(p->IsAlive());  // its particles still live out their lifetime
+  engine.RunSeconds(1.1);
+  EXPECT_FALSE(p->IsAlive());
+  EXPECT_EQ(p->particleCount(), 0);
+}
+
+TEST(ParticleSystemTest, OneShotEndsAfterItsDurationAndLastParticle) {
+  Engine engine;
+  auto* o = engine.CreateObject("Burst");
+  auto* p = o->AddComponent<ParticleSystem>();
+  p->loop = false;
+  p->duration = 0.5f;
+  p->startLifetime = 0.5f;
+  p->Play();
+  engine.RunSeconds(0.6);
+  EXPECT_FALSE(p->isEmitting());
+  EXPECT_TRUE(p->isPlaying());
+  engine.RunSeconds(0.5);
+  EXPECT_FALSE(p->isPlaying());
+  EXPECT_FALSE(p->IsAlive());
+}
+
+TEST(ParticleSystemTest, AliveIncludesChildrenAndEmitWorksWhileStopped) {
+  Engine engine;
+  ParticleSystem *parent, *child;
+  {
+    Engine::BuildScope scene(engine);  // scene data before activation
+    auto* root = engine.CreateObject("Shine");
+    parent = root->AddComponent<ParticleSystem>();
+    parent->playOnAwake = false;
+    child = engine.CreateObject("Sparks", root)->AddComponent<ParticleSystem>();
+    child->playOnAwake = false;
+  }
+  EXPECT_FALSE(parent->IsAlive());
+  child->Emit(3);
+  EXPECT_EQ(child->particleCount(), 3);
+  EXPECT_FALSE(parent->IsAlive(false));
+  EXPECT_TRUE(parent->IsAlive());
+  parent->Stop(true, ParticleStopBehavior::StopEmittingAndClear);
+  EXPECT_FALSE(parent->IsAlive());
+  parent->Play();
+  EXPECT_TRUE(child->isPlaying());
+}
+
+TEST(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
+  Engine engine;
+  auto* o = engine.CreateObject("Trail");
+  auto* t = o->AddComponent<TrailRenderer>();
+  t->time = 0.45f;
+  for (int i = 0; i < 10; ++i) {
+    o->transform().SetPosition({float(i) * 10, 0, 0});
+    engine.Step(0.1);
+  }
+  // Points younger than 0.45 s: the last five positions.
+  EXPECT_EQ(t->positionCount(), 5);
+  EXPECT_NEAR(t->bounds().size().x, 40, 1e-3);
+  t->emitting = false;
+  engine.RunSeconds(0.6, 0.1);
+  EXPECT_EQ(t->positionCount(), 0);
+  t->emitting = true;
+  engine.Step(0.1);
+  EXPECT_EQ(t->positionCount(), 1);
+  t->Clear();
+  EXPECT_EQ(t->positionCount(), 0);
+}
+
+}  // namespace
+}  // namespace pb
