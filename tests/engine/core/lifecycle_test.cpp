@@ -237,3 +237,29 @@ TEST_F(LifecycleTest, SingletonInstanceReadsEmptyAfterDestroy) {
 
 }  // namespace
 }  // namespace pb
+
+namespace pb {
+namespace {
+
+class AddsInAwake : public Component {
+  PB_COMPONENT(AddsInAwake, Component)
+ public:
+  void Awake() override { gameObject()->AddComponent<test_support_Recorder>(); }
+  struct test_support_Recorder : Component {
+    PB_COMPONENT(test_support_Recorder, Component)
+   public:
+    void Awake() override { Journal().push_back("added.Awake"); }
+    void OnEnable() override { Journal().push_back("added.OnEnable"); }
+  };
+};
+
+TEST_F(LifecycleTest, ComponentAddedByAwakeOfSceneDataComesAlive) {
+  SceneRegistry::RegisterScene("LifeAddInAwake", [](Engine& e) {
+    e.CreateObject("A")->AddComponent<AddsInAwake>();
+  });
+  engine.LoadSceneNow("LifeAddInAwake");
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"added.Awake", "added.OnEnable"}));
+}
+
+}  // namespace
+}  // namespace pb
