@@ -35,9 +35,12 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     if (arg == "--scene") {
       o.scene = *v;
     } else if (arg == "--lang") {
-      if (*v == "en") o.langIdx = 0;
-      else if (*v == "bg") o.langIdx = 1;
-      else return bad("--lang takes en or bg");
+      if (*v == "en")
+        o.langIdx = 0;
+      else if (*v == "bg")
+        o.langIdx = 1;
+      else
+        return bad("--lang takes en or bg");
     } else if (arg == "--subs") {
       if (!onOff(*v, o.subtitles)) return bad("--subs takes on or off");
     } else if (arg == "--sound") {

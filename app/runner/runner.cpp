@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/runner/targeting.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "app/runner/targeting.h"
 
 namespace pb::runner {
 namespace {
@@ -45,10 +45,11 @@ Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), ev
   engine_ = std::make_unique<Engine>();
   engine_->SetBackend(&backend_);
 
-  previousEventSink_ = Events::SetSink([this](std::string_view event, const std::vector<EventField>& fields) {
-    const auto& t = engine_ ? engine_->time() : TimeState{};
-    events_.Add({t.time, t.frameCount, std::string(event), fields});
-  });
+  previousEventSink_ =
+      Events::SetSink([this](std::string_view event, const std::vector<EventField>& fields) {
+        const auto& t = engine_ ? engine_->time() : TimeState{};
+        events_.Add({t.time, t.frameCount, std::string(event), fields});
+      });
   previousLogSink_ = Log::SetSink([](LogLevel level, std::string_view line) {
     Events::Emit("log", {{"level", ToString(level)}, {"text", std::string(line)}});
   });

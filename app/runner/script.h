@@ -30,9 +30,9 @@ struct Command {
   std::string source;
   float seconds = 0;  // wait, hold, over, timeout
   Target target;
-  Target to;          // drag
-  Vector2 delta;      // swipe, world units
-  std::string text;   // type
+  Target to;         // drag
+  Vector2 delta;     // swipe, world units
+  std::string text;  // type
   EventPattern pattern;
 };
 

@@ -1,6 +1,8 @@
 #include "app/runner/targeting.h"
 
+#include "engine/physics/collider2d.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
 
 namespace pb::runner {
 
@@ -11,12 +13,14 @@ std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, st
     why = "no active object '" + target.path + "'";
     return std::nullopt;
   }
+  if (auto* collider = object->GetComponent<Collider2D>()) return collider->bounds().center.xy();
   return object->transform().position().xy();
 }
 
-Vector2 WorldToPixel(Engine&, Vector2 world) {
-  // Until the scene camera exists: a camera at the origin showing the
-  // reference half height of 768 units.
+Vector2 WorldToPixel(Engine& engine, Vector2 world) {
+  if (Camera* camera = Camera::main(engine)) return camera->WorldToScreenPoint(world).xy();
+  // A scene without a camera: one at the origin showing the reference half
+  // height of 768 units.
   auto& screen = *Platform::Get().screen;
   float pixelsPerUnit = float(screen.height()) / (2 * 768.0f);
   return {world.x * pixelsPerUnit + float(screen.width()) / 2,

@@ -218,7 +218,7 @@ GameObject* Engine::CloneHierarchy(GameObject& original, GameObject* parent) {
   };
   std::vector<Pair> pairs;
   std::function<GameObject*(GameObject&, GameObject*)> copyObject = [&](GameObject& from,
-                                                                       GameObject* under) {
+                                                                        GameObject* under) {
     GameObject* to = CreateObject(from.name, nullptr);
     to->tag = from.tag;
     to->layer = from.layer;
@@ -279,8 +279,7 @@ RoutineHandle Engine::StartRoutine(Component& owner, Routine routine, std::strin
   if (!routine.valid()) return {};
   if (owner.destroyed_ || !owner.gameObject()->activeInHierarchy()) {
     Log::Warning("Routine " + (name.empty() ? std::string("(unnamed)") : name) +
-                 " couldn't be started because '" + owner.gameObject()->name +
-                 "' is inactive.");
+                 " couldn't be started because '" + owner.gameObject()->name + "' is inactive.");
     return {};
   }
   auto task = std::make_unique<RoutineTask>();
@@ -546,7 +545,8 @@ void Engine::UnloadAll() {
 void Engine::LoadScene(std::string_view name) {
   if (!pendingScene_.empty()) return;  // the first request of a frame wins
   if (!SceneRegistry::FindScene(name)) {
-    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered.");
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it is not registered.");
     return;
   }
   pendingScene_ = std::string(name);
@@ -562,7 +562,8 @@ void Engine::RunSceneLoad() {
 bool Engine::LoadSceneNow(std::string_view name) {
   auto* builder = SceneRegistry::FindScene(name);
   if (!builder) {
-    Log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered.");
+    Log::Error("Scene '" + std::string(name) +
+               "' couldn't be loaded because it is not registered.");
     return false;
   }
   UnloadAll();

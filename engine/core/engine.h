@@ -120,8 +120,7 @@ class Engine {
   void Step(double dt);
   void RunFrames(int frames, double dt = kFixedStep);
   void RunSeconds(double seconds, double dt = kFixedStep);
-  bool RunUntil(const std::function<bool()>& done, double timeoutSeconds,
-                double dt = kFixedStep);
+  bool RunUntil(const std::function<bool()>& done, double timeoutSeconds, double dt = kFixedStep);
   static constexpr double kFixedStep = 1.0 / 60.0;
 
   // Engine-wide systems, created on first use.

@@ -101,8 +101,7 @@ Matrix4 Matrix4::inverse() const {
   r.m[2][1] = (a[0][1] * a[2][0] - a[0][0] * a[2][1]) * id;
   r.m[2][2] = (a[0][0] * a[1][1] - a[0][1] * a[1][0]) * id;
   Vector3 t = translation();
-  for (int i = 0; i < 3; ++i)
-    r.m[i][3] = -(r.m[i][0] * t.x + r.m[i][1] * t.y + r.m[i][2] * t.z);
+  for (int i = 0; i < 3; ++i) r.m[i][3] = -(r.m[i][0] * t.x + r.m[i][1] * t.y + r.m[i][2] * t.z);
   return r;
 }
 

@@ -23,10 +23,10 @@ class Routine {
 
   struct promise_type {
     WaitKind waitKind = WaitKind::None;
-    double resumeAt = 0;      // game time, for Seconds
-    int64_t minFrame = 0;     // never resumed before this frame
+    double resumeAt = 0;   // game time, for Seconds
+    int64_t minFrame = 0;  // never resumed before this frame
     std::function<bool()> predicate;
-    Handle child;             // the routine this one awaits, if any
+    Handle child;  // the routine this one awaits, if any
     std::coroutine_handle<> parent;
     bool failed = false;
 

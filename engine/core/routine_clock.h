@@ -18,7 +18,9 @@ struct RoutineClock {
   // Built only when an error line needs it.
   using Describer = std::function<std::string()>;
   static std::string Context() { return context_ ? context_() : std::string("?"); }
-  static Describer SetContext(Describer context) { return std::exchange(context_, std::move(context)); }
+  static Describer SetContext(Describer context) {
+    return std::exchange(context_, std::move(context));
+  }
 
  private:
   static inline double now_ = 0;

@@ -4,8 +4,8 @@
 namespace pb {
 
 struct TimeState {
-  double time = 0;           // game time, scaled
-  double deltaTime = 0;      // of this frame, scaled
+  double time = 0;       // game time, scaled
+  double deltaTime = 0;  // of this frame, scaled
   double unscaledTime = 0;
   double unscaledDeltaTime = 0;
   int64_t frameCount = 0;

@@ -28,17 +28,17 @@ class Value {
                                Ref<GameObject>, Record>;
 
   Value() = default;
-  Value(bool v) : v_(v) {}                 // NOLINT
-  Value(int v) : v_(v) {}                  // NOLINT
-  Value(float v) : v_(v) {}                // NOLINT
-  Value(double v) : v_(float(v)) {}        // NOLINT
-  Value(std::string v) : v_(std::move(v)) {}  // NOLINT
-  Value(const char* v) : v_(std::string(v)) {}  // NOLINT
-  Value(Vector2 v) : v_(v) {}              // NOLINT
-  Value(Vector3 v) : v_(v) {}              // NOLINT
+  Value(bool v) : v_(v) {}                        // NOLINT
+  Value(int v) : v_(v) {}                         // NOLINT
+  Value(float v) : v_(v) {}                       // NOLINT
+  Value(double v) : v_(float(v)) {}               // NOLINT
+  Value(std::string v) : v_(std::move(v)) {}      // NOLINT
+  Value(const char* v) : v_(std::string(v)) {}    // NOLINT
+  Value(Vector2 v) : v_(v) {}                     // NOLINT
+  Value(Vector3 v) : v_(v) {}                     // NOLINT
   Value(Ref<GameObject> v) : v_(std::move(v)) {}  // NOLINT
-  Value(GameObject* v);  // NOLINT
-  Value(Record v) : v_(std::move(v)) {}    // NOLINT
+  Value(GameObject* v);                           // NOLINT
+  Value(Record v) : v_(std::move(v)) {}           // NOLINT
   template <class E, class = std::enable_if_t<std::is_enum_v<E>>>
   Value(E e) : v_(int(e)) {}  // NOLINT
 

@@ -7,6 +7,8 @@
 
 #include "app/runner/runner.h"
 #include "engine/core/core.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 
 namespace pb::runner {
 namespace {
@@ -25,7 +27,7 @@ class TouchProbe : public Component {
                     (t.position.y - screen.height() / 2.0f) * unitsPerPixel};
       if (t.phase == TouchPhase::Began) began_ = world;
       if (t.phase != TouchPhase::Ended) continue;
-      bool onMe = Vector2::Distance(world, transform().position().xy()) < 5;
+      bool onMe = Vector2::Distance(world, {100, 50}) < 5;
       if (onMe && Vector2::Distance(began_, world) < 1) {
         Events::Emit("probe", {{"kind", "tap"}});
         if (!nextScene.empty()) engine().LoadScene(nextScene);
@@ -45,14 +47,21 @@ class TouchProbe : public Component {
 
 void RegisterFixture() {
   SceneRegistry::RegisterScene("RunnerFixture", [](Engine& e) {
+    auto* camera = e.CreateObject("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Camera>();
     auto* panel = e.CreateObject("Panel");
     panel->transform().SetPosition({100, 50, 0});
+    // The collider's centre is where a tap on the object lands.
     auto* button = e.CreateObject("Button", panel);
+    button->transform().SetLocalPosition({-40, 0, 0});
+    auto* box = button->AddComponent<BoxCollider2D>();
+    box->offset = {40, 0};
+    box->size = {80, 80};
     button->AddComponent<TouchProbe>()->nextScene = "RunnerFixtureEnd";
   });
-  SceneRegistry::RegisterScene("RunnerFixtureEnd", [](Engine& e) {
-    e.CreateObject("Probe")->AddComponent<TouchProbe>();
-  });
+  SceneRegistry::RegisterScene(
+      "RunnerFixtureEnd", [](Engine& e) { e.CreateObject("Probe")->AddComponent<TouchProbe>(); });
 }
 
 struct RunResult {
@@ -93,8 +102,7 @@ TEST(RunnerTest, FixtureScriptPlaysThroughRealTouches) {
   EXPECT_EQ(r.code, kOk) << r.errors;
   EXPECT_NE(r.events.find(R"("event":"scene","name":"RunnerFixture")"), std::string::npos);
   EXPECT_NE(r.events.find(R"("event":"probe","kind":"tap")"), std::string::npos);
-  EXPECT_NE(r.events.find(R"("event":"probe","kind":"typed","text":"hello")"),
-            std::string::npos);
+  EXPECT_NE(r.events.find(R"("event":"probe","kind":"typed","text":"hello")"), std::string::npos);
   // Every line is one JSON object with time and frame first.
   std::istringstream lines(r.events);
   for (std::string line; std::getline(lines, line);)

@@ -41,12 +41,11 @@ TEST_F(LifecycleTest, BuiltSceneWakesAfterBuilderAndStartsBeforeFirstUpdate) {
     Journal().push_back("built");
   });
   ASSERT_TRUE(engine.LoadSceneNow("LifeA"));
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "b.Awake",
-                                                 "b.OnEnable"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"built", "a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
   Journal().clear();
   engine.Step(1.0 / 60);
-  EXPECT_EQ(Journal(),
-            (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Start", "b.Start", "a.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, RuntimeAddWakesInsideTheCallAndStartsNextFrame) {
@@ -111,9 +110,8 @@ TEST_F(LifecycleTest, SceneChangeDestroysEveryOldObjectBeforeNewAwake) {
     e.CreateObject("Old1")->AddComponent<Recorder>()->label = "old1";
     e.CreateObject("Old2")->AddComponent<Recorder>()->label = "old2";
   });
-  SceneRegistry::RegisterScene("LifeNew", [](Engine& e) {
-    e.CreateObject("New")->AddComponent<Recorder>()->label = "new";
-  });
+  SceneRegistry::RegisterScene(
+      "LifeNew", [](Engine& e) { e.CreateObject("New")->AddComponent<Recorder>()->label = "new"; });
   engine.LoadSceneNow("LifeOld");
   engine.Step(1.0 / 60);
   Journal().clear();
@@ -122,7 +120,7 @@ TEST_F(LifecycleTest, SceneChangeDestroysEveryOldObjectBeforeNewAwake) {
   EXPECT_EQ(engine.sceneName(), "LifeOld");
   engine.Step(1.0 / 60);
   EXPECT_EQ(engine.sceneName(), "LifeNew");
-  std::vector<std::string> expected{"old1.Update",    "old2.Update",  "old1.OnDisable",
+  std::vector<std::string> expected{"old1.Update",    "old2.Update",    "old1.OnDisable",
                                     "old2.OnDisable", "old1.OnDestroy", "old2.OnDestroy",
                                     "new.Awake",      "new.OnEnable"};
   EXPECT_EQ(Journal(), expected);
@@ -176,8 +174,8 @@ TEST_F(LifecycleTest, CloneCopiesFieldsAndRemapsInnerReferences) {
   EXPECT_EQ(ca->other.get(), copiedChild);
   EXPECT_EQ(copiedChild->GetComponent<Recorder>()->other.get(), outside);
   EXPECT_EQ(a->other.get(), child);
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"orig.Awake", "orig.OnEnable", "r.Awake",
-                                                 "r.OnEnable"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"orig.Awake", "orig.OnEnable", "r.Awake", "r.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, TemplatesBuildCopiesNamedAsClones) {
@@ -254,9 +252,8 @@ class AddsInAwake : public Component {
 };
 
 TEST_F(LifecycleTest, ComponentAddedByAwakeOfSceneDataComesAlive) {
-  SceneRegistry::RegisterScene("LifeAddInAwake", [](Engine& e) {
-    e.CreateObject("A")->AddComponent<AddsInAwake>();
-  });
+  SceneRegistry::RegisterScene("LifeAddInAwake",
+                               [](Engine& e) { e.CreateObject("A")->AddComponent<AddsInAwake>(); });
   engine.LoadSceneNow("LifeAddInAwake");
   EXPECT_EQ(Journal(), (std::vector<std::string>{"added.Awake", "added.OnEnable"}));
 }

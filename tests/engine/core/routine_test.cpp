@@ -108,8 +108,8 @@ TEST_F(RoutineTest, NestedAwaitResumesCallerWhenInnerEnds) {
   engine.RunFrames(5);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"outer start", "inner start"}));
   engine.RunFrames(2);  // 0.1 s is six frames
-  EXPECT_EQ(Journal(), (std::vector<std::string>{"outer start", "inner start", "inner end",
-                                                 "outer resumed"}));
+  EXPECT_EQ(Journal(),
+            (std::vector<std::string>{"outer start", "inner start", "inner end", "outer resumed"}));
   stepper->flag = true;
   engine.Step(1.0 / 60);
   EXPECT_EQ(Journal().back(), "outer end");

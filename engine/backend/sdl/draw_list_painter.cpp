@@ -1,0 +1,374 @@
+#include "engine/backend/sdl/draw_list_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/backend/sdl/placeholder.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/hole_overlay.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/render/trail_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace pb {
+namespace {
+
+SDL_Color ToSdl(Color c) {
+  auto channel = [](float v) { return Uint8(std::lround(Mathf::Clamp01(v) * 255.0f)); };
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+// Where a text anchor lies in its box, as fractions from the lower-left corner.
+Vector2 AnchorFraction(TextAnchor anchor) {
+  int a = int(anchor);
+  return {(a % 3) * 0.5f, 1.0f - (a / 3) * 0.5f};
+}
+
+TextAlignment AlignmentOf(TextAnchor anchor) {
+  return TextAlignment(int(anchor) % 3);
+}
+
+// A picture's size along an object's y axis: how big a local unit is in the world.
+float ScaleOf(const Matrix4& m) {
+  Vector3 up = m.MultiplyVector({0, 1, 0});
+  return std::sqrt(up.x * up.x + up.y * up.y);
+}
+
+constexpr Vector2 kDefaultSkeletonHalf{100, 100};
+
+}  // namespace
+
+SdlPainter::SdlPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+
+void SdlPainter::Paint(Engine& engine, int w, int h) {
+  counts_ = {};
+  const Camera* camera = Camera::main(engine);
+  view_ = std::make_unique<ScreenView>(camera, float(w), float(h));
+  SDL_Color bg = ToSdl(Color::black());
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderClear(renderer_);
+  if (camera) {
+    // Outside the camera's viewport stays black.
+    Rect r = camera->pixelRect();
+    SDL_Color c = ToSdl(camera->backgroundColor);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+    SDL_FRect rect{r.x, float(h) - r.y - r.height, r.width, r.height};
+    SDL_RenderFillRectF(renderer_, &rect);
+  }
+  double now = engine.time().time;
+  for (Drawable* d : engine.Service<DrawList>().Collect()) Draw(*d, now);
+  texts_.EndFrame();
+}
+
+void SdlPainter::Draw(Drawable& d, double now) {
+  if (auto* r = dynamic_cast<Renderer*>(&d);
+      r && r->material().shader() == HoleOverlay::kShader) {
+    DrawOverlay(*r);
+  } else if (auto* s = dynamic_cast<SpriteRenderer*>(&d)) {
+    DrawSprite(*s);
+  } else if (auto* m = dynamic_cast<MeshRenderer*>(&d)) {
+    DrawMesh(*m);
+  } else if (auto* p = dynamic_cast<ParticleSystemRenderer*>(&d)) {
+    DrawParticles(*p);
+  } else if (auto* t = dynamic_cast<TrailRenderer*>(&d)) {
+    DrawTrail(*t, now);
+  } else if (auto* c = dynamic_cast<Canvas*>(&d)) {
+    DrawCanvas(*c);
+  }
+}
+
+void SdlPainter::Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL_Texture* texture,
+                      bool flipX, bool flipY) {
+  const Vector2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+  // Texture rows run top-down while local y runs up.
+  const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
+  SDL_Vertex vertices[4];
+  SDL_Color c = ToSdl(color);
+  for (int i = 0; i < 4; ++i) {
+    Vector2 p = view_->ToPixels(m.MultiplyPoint(Vector3(corners[i])));
+    vertices[i].position = {p.x, p.y};
+    vertices[i].color = c;
+    vertices[i].tex_coord = {flipX ? 1 - u[i] : u[i], flipY ? 1 - v[i] : v[i]};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill,
+                     std::string_view label) {
+  Quad(m, lo, hi, fill);
+  Color ink = PlaceholderInk(fill);
+  // A frame two pixels wide, whatever the scale.
+  float scale = ScaleOf(m) * view_->pixelsPerUnit();
+  float t = scale > 0 ? 2.0f / scale : 0.0f;
+  t = std::min({t, (hi.x - lo.x) / 2, (hi.y - lo.y) / 2});
+  Quad(m, lo, {hi.x, lo.y + t}, ink);
+  Quad(m, {lo.x, hi.y - t}, hi, ink);
+  Quad(m, lo, {lo.x + t, hi.y}, ink);
+  Quad(m, {hi.x - t, lo.y}, hi, ink);
+  if (label.empty()) return;
+  float boxHeight = hi.y - lo.y;
+  float em = std::clamp(boxHeight * 0.18f, 12.0f, 36.0f);
+  float margin = std::min(8.0f, boxHeight * 0.05f);
+  Text(m, {lo.x + margin, hi.y - margin}, label, {}, em, TextAnchor::UpperLeft,
+       TextAlignment::Left, ink, std::max(0.0f, hi.x - lo.x - 2 * margin));
+}
+
+void SdlPainter::Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font,
+                      float em, TextAnchor anchor, TextAlignment alignment, Color color,
+                      float wrapWidth) {
+  if (text.empty() || em <= 0 || color.a <= 0) return;
+  float unitsToPixels = ScaleOf(m) * view_->pixelsPerUnit();
+  if (unitsToPixels <= 0) return;
+  int size = SdlTextRenderer::QuantizeSize(em * unitsToPixels);
+  float localPerPixel = em / float(size);
+  int wrap = wrapWidth > 0 ? int(wrapWidth / localPerPixel) : 0;
+  const TextImage* image = texts_.Render(text, font, size, alignment, wrap);
+  if (!image) return;
+  Vector2 boxSize{image->width * localPerPixel, image->height * localPerPixel};
+  Vector2 f = AnchorFraction(anchor);
+  Vector2 lo{at.x - f.x * boxSize.x, at.y - f.y * boxSize.y};
+  Quad(m, lo, lo + boxSize, color, image->texture);
+  ++counts_.texts;
+}
+
+void SdlPainter::DrawSprite(SpriteRenderer& s) {
+  Vector2 size = s.drawSize();
+  if (size.x <= 0 || size.y <= 0) return;
+  Vector2 lo{-s.pivot.x * size.x, -s.pivot.y * size.y};
+  Matrix4 m = s.transform().localToWorldMatrix();
+  Color color = s.drawColor();
+  SDL_Texture* texture = s.sprite() ? textures_.Get(s.sprite()->file) : nullptr;
+  if (texture) {
+    Quad(m, lo, lo + size, color, texture, s.flipX, s.flipY);
+    ++counts_.sprites;
+    return;
+  }
+  Box(m, lo, lo + size, PlaceholderColor(s.gameObject()->name) * color, s.gameObject()->name);
+  ++counts_.placeholders;
+}
+
+void SdlPainter::DrawMesh(MeshRenderer& mesh) {
+  Matrix4 m = mesh.transform().localToWorldMatrix();
+  if (auto* skeleton = mesh.GetComponent<SkeletonAnimation>()) {
+    Vector2 lo = mesh.localMin(), hi = mesh.localMax();
+    if (hi.x <= lo.x || hi.y <= lo.y) lo = -kDefaultSkeletonHalf, hi = kDefaultSkeletonHalf;
+    std::string label = mesh.gameObject()->name;
+    const TrackEntry* current = skeleton->state() ? skeleton->state()->GetCurrent(0) : nullptr;
+    label += "\n" + (current ? current->animationName() : std::string("(no animation)"));
+    Color fill = PlaceholderColor(mesh.gameObject()->name) * skeleton->color() * mesh.drawColor();
+    Box(m, lo, hi, fill, label);
+    ++counts_.skeletons;
+    return;
+  }
+  if (auto* text = mesh.GetComponent<TextMesh>()) {
+    Text(m, {0, 0}, text->text(), text->fontPath, float(text->fontSize) * text->characterSize,
+         text->anchor, text->alignment, text->color * mesh.drawColor());
+  }
+}
+
+void SdlPainter::PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors) {
+  size_t n = colors.size();
+  if (n == 0) return;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(n * 4);
+  indices.reserve(n * 6);
+  for (size_t i = 0; i < n; ++i) {
+    float x0 = xyxy[i * 4], y0 = xyxy[i * 4 + 1], x1 = xyxy[i * 4 + 2], y1 = xyxy[i * 4 + 3];
+    SDL_Color c = ToSdl(colors[i]);
+    int base = int(vertices.size());
+    vertices.push_back({{x0, y0}, c, {0, 0}});
+    vertices.push_back({{x1, y0}, c, {0, 0}});
+    vertices.push_back({{x1, y1}, c, {0, 0}});
+    vertices.push_back({{x0, y1}, c, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+  }
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
+                     int(indices.size()));
+}
+
+void SdlPainter::DrawParticles(ParticleSystemRenderer& renderer) {
+  auto* system = renderer.GetComponent<ParticleSystem>();
+  if (!system || system->particleCount() == 0) return;
+  std::vector<float> rects;
+  std::vector<Color> colors;
+  Color tint = renderer.drawColor();
+  for (const Particle& p : system->particles()) {
+    Vector2 c = view_->ToPixels(p.position);
+    float half = std::max(1.0f, p.size * view_->pixelsPerUnit() / 2);
+    rects.insert(rects.end(), {c.x - half, c.y - half, c.x + half, c.y + half});
+    colors.push_back(p.color * tint);
+  }
+  PixelQuads(rects, colors);
+  counts_.particles += int(colors.size());
+}
+
+void SdlPainter::DrawTrail(TrailRenderer& trail, double now) {
+  const auto& points = trail.points();
+  if (points.size() < 2) return;
+  Color tint = trail.drawColor();
+  float ppu = view_->pixelsPerUnit();
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  auto along = [&](const TrailRenderer::Point& p) {
+    return trail.time > 0 ? Mathf::Clamp01(float((now - p.birth) / trail.time)) : 0.0f;
+  };
+  for (size_t i = 1; i < points.size(); ++i) {
+    Vector2 a = view_->ToPixels(points[i - 1].position), b = view_->ToPixels(points[i].position);
+    Vector2 d = (b - a).normalized();
+    if (d == Vector2{}) continue;
+    Vector2 n{-d.y, d.x};
+    float fa = along(points[i - 1]), fb = along(points[i]);
+    float wa = std::max(0.5f, Mathf::Lerp(trail.startWidth, trail.endWidth, fa) * ppu / 2);
+    float wb = std::max(0.5f, Mathf::Lerp(trail.startWidth, trail.endWidth, fb) * ppu / 2);
+    SDL_Color ca = ToSdl(Color::Lerp(trail.startColor, trail.endColor, fa) * tint);
+    SDL_Color cb = ToSdl(Color::Lerp(trail.startColor, trail.endColor, fb) * tint);
+    int base = int(vertices.size());
+    vertices.push_back({{a.x + n.x * wa, a.y + n.y * wa}, ca, {0, 0}});
+    vertices.push_back({{a.x - n.x * wa, a.y - n.y * wa}, ca, {0, 0}});
+    vertices.push_back({{b.x - n.x * wb, b.y - n.y * wb}, cb, {0, 0}});
+    vertices.push_back({{b.x + n.x * wb, b.y + n.y * wb}, cb, {0, 0}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
+  }
+  if (indices.empty()) return;
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
+                     int(indices.size()));
+  ++counts_.trails;
+}
+
+void SdlPainter::DrawOverlay(Renderer& renderer) {
+  // The covered world rectangle: the sprite's, else the renderer's bounds, else
+  // all that is visible.
+  Rect area;
+  if (auto* s = dynamic_cast<SpriteRenderer*>(&renderer); s && s->drawSize().x > 0) {
+    Bounds b = s->bounds();
+    area = {b.min().x, b.min().y, b.size().x, b.size().y};
+  } else if (Bounds b = renderer.bounds(); b.size().x > 0 && b.size().y > 0) {
+    area = {b.min().x, b.min().y, b.size().x, b.size().y};
+  } else {
+    area = view_->visibleWorld();
+  }
+  const Material& material = renderer.material();
+  struct Hole {
+    Vector2 center;
+    float hx, hy;
+  };
+  std::vector<Hole> holes;
+  auto addHole = [&](std::string_view center, std::string_view radius, std::string_view scale) {
+    float r = material.GetFloat(radius);
+    Vector4 s = material.GetVector(scale);
+    float hx = r * std::fabs(s.x), hy = r * std::fabs(s.y);
+    if (r > 0 && hx > 0 && hy > 0) holes.push_back({material.GetVector(center).xy(), hx, hy});
+  };
+  addHole(HoleOverlay::kCenter, HoleOverlay::kRadius, HoleOverlay::kScale);
+  addHole(HoleOverlay::kCenter2, HoleOverlay::kRadius2, HoleOverlay::kScale2);
+
+  // Bands a couple of pixels high; in each, the spans outside the holes.
+  Color color = renderer.drawColor();
+  float ppu = view_->pixelsPerUnit();
+  if (ppu <= 0 || area.width <= 0 || area.height <= 0) return;
+  float band = 2.0f / ppu;
+  std::vector<float> rects;
+  std::vector<Color> colors;
+  for (float y0 = area.y; y0 < area.y + area.height; y0 += band) {
+    float y1 = std::min(y0 + band, area.y + area.height);
+    float y = (y0 + y1) / 2;
+    std::vector<std::pair<float, float>> cuts;
+    for (const Hole& h : holes) {
+      float dy = (y - h.center.y) / h.hy;
+      if (dy * dy >= 1) continue;
+      float dx = h.hx * std::sqrt(1 - dy * dy);
+      cuts.emplace_back(h.center.x - dx, h.center.x + dx);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    float x = area.x, end = area.x + area.width;
+    auto emit = [&](float xa, float xb) {
+      if (xb <= xa) return;
+      Vector2 a = view_->ToPixels({xa, y1, 0}), b = view_->ToPixels({xb, y0, 0});
+      rects.insert(rects.end(), {a.x, a.y, b.x, b.y});
+      colors.push_back(color);
+    };
+    for (auto [ca, cb] : cuts) {
+      emit(x, std::min(ca, end));
+      x = std::max(x, cb);
+    }
+    emit(x, end);
+  }
+  PixelQuads(rects, colors);
+  ++counts_.overlays;
+}
+
+void SdlPainter::DrawCanvas(Canvas& canvas) { DrawCanvasTree(canvas.transform(), canvas); }
+
+void SdlPainter::DrawCanvasTree(Transform& node, Canvas& root) {
+  GameObject* object = node.gameObject();
+  if (!object->activeInHierarchy() || object->destroyPending()) return;
+  if (object != root.gameObject()) {
+    // A nested canvas with its own sorting has its own place in the draw list.
+    if (auto* nested = object->GetComponent<Canvas>(); nested && nested->drawsOnItsOwn()) return;
+  }
+  for (Graphic* g : object->GetComponents<Graphic>())
+    if (g->isActiveAndEnabled()) DrawGraphic(*g);
+  for (Transform* child : node.children()) DrawCanvasTree(*child, root);
+}
+
+void SdlPainter::DrawGraphic(Graphic& g) {
+  auto* rt = g.GetComponent<RectTransform>();
+  if (!rt) return;
+  Rect r = rt->rect();
+  Vector2 lo{r.x, r.y}, hi{r.x + r.width, r.y + r.height};
+  Matrix4 m = g.transform().localToWorldMatrix();
+  Color color = g.drawColor();
+  if (auto* image = dynamic_cast<Image*>(&g)) {
+    if (color.a <= 0 || r.width <= 0 || r.height <= 0) return;
+    ++counts_.uiGraphics;
+    if (!image->sprite()) {
+      if (image->spritePath().empty()) {
+        Quad(m, lo, hi, color);  // a plain panel: fades, dims, backgrounds
+      } else {
+        Box(m, lo, hi, PlaceholderColor(g.gameObject()->name) * color, g.gameObject()->name);
+        ++counts_.placeholders;
+      }
+      return;
+    }
+    SDL_Texture* texture = textures_.Get(image->sprite()->file);
+    if (!texture) {
+      Box(m, lo, hi, PlaceholderColor(g.gameObject()->name) * color, g.gameObject()->name);
+      ++counts_.placeholders;
+      return;
+    }
+    if (image->preserveAspect && image->sprite()->height > 0 && r.height > 0) {
+      float aspect = float(image->sprite()->width) / float(image->sprite()->height);
+      Vector2 size{r.width, r.height};
+      if (size.x / size.y > aspect)
+        size.x = size.y * aspect;
+      else
+        size.y = size.x / aspect;
+      Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
+      lo = c - size / 2;
+      hi = c + size / 2;
+    }
+    Quad(m, lo, hi, color, texture);
+    return;
+  }
+  if (auto* text = dynamic_cast<pb::Text*>(&g)) {
+    ++counts_.uiGraphics;
+    Vector2 f = AnchorFraction(text->alignment);
+    Vector2 at{lo.x + f.x * r.width, lo.y + f.y * r.height};
+    Text(m, at, text->text, text->fontPath, float(text->fontSize), text->alignment,
+         AlignmentOf(text->alignment), color, r.width);
+  }
+}
+
+}  // namespace pb

@@ -1,0 +1,78 @@
+#pragma once
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/backend/sdl/screen_view.h"
+#include "engine/backend/sdl/text_renderer.h"
+#include "engine/backend/sdl/texture_cache.h"
+#include "engine/core/engine.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace pb {
+
+class Canvas;
+class Renderer;
+class SpriteRenderer;
+class MeshRenderer;
+class ParticleSystemRenderer;
+class TrailRenderer;
+class Graphic;
+
+// Draws the engine's draw list into the window's renderer, in sorting order:
+// sprites (tinted, faded, flipped), labelled placeholder boxes for missing
+// pictures and for skeletons, text meshes, particles as dots, trails, the hole
+// overlay and the UI canvases with their images and texts.
+class SdlPainter {
+ public:
+  explicit SdlPainter(SDL_Renderer* renderer);
+
+  // Clears to the main camera's background and draws the frame (no present).
+  void Paint(Engine& engine, int pixelWidth, int pixelHeight);
+
+  // What the last Paint drew, for tests and benchmarks.
+  struct Counts {
+    int sprites = 0;
+    int placeholders = 0;
+    int skeletons = 0;
+    int texts = 0;
+    int particles = 0;
+    int trails = 0;
+    int overlays = 0;
+    int uiGraphics = 0;
+  };
+  const Counts& counts() const { return counts_; }
+
+  SdlTextureCache& textures() { return textures_; }
+  SdlTextRenderer& texts() { return texts_; }
+
+ private:
+  void Draw(Drawable& drawable, double now);
+  void DrawSprite(SpriteRenderer& sprite);
+  void DrawMesh(MeshRenderer& mesh);
+  void DrawParticles(ParticleSystemRenderer& renderer);
+  void DrawTrail(TrailRenderer& trail, double now);
+  void DrawOverlay(Renderer& renderer);
+  void DrawCanvas(Canvas& canvas);
+  void DrawCanvasTree(Transform& node, Canvas& root);
+  void DrawGraphic(Graphic& graphic);
+
+  // Primitives in an object's local space, under its world matrix m.
+  void Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL_Texture* texture = nullptr,
+            bool flipX = false, bool flipY = false);
+  void Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::string_view label);
+  // Places the text so that its box's anchor point sits at `at`.
+  void Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font, float em,
+            TextAnchor anchor, TextAlignment alignment, Color color, float wrapWidth = 0);
+  void PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors);
+
+  SDL_Renderer* renderer_;
+  SdlTextureCache textures_;
+  SdlTextRenderer texts_;
+  std::unique_ptr<ScreenView> view_;
+  Counts counts_;
+};
+
+}  // namespace pb

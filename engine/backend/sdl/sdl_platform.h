@@ -1,0 +1,54 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/platform.h"
+
+namespace pb {
+
+class SdlWindow;
+
+// The window's drawable size in pixels.
+class SdlScreen : public Screen {
+ public:
+  explicit SdlScreen(const SdlWindow& window) : window_(window) {}
+  int width() const override;
+  int height() const override;
+  void SetNeverSleep(bool neverSleep) override;
+  bool neverSleep() const override { return neverSleep_; }
+
+ private:
+  const SdlWindow& window_;
+  bool neverSleep_ = false;
+};
+
+// Hands links to the system's URL opener; no shell is involved.
+class SdlBrowser : public Browser {
+ protected:
+  void Open(const std::string& url) override;
+};
+
+// Quit asks the main loop to end after the current frame.
+class SdlApplication : public Application {
+ public:
+  void Quit() override { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+ private:
+  bool quitRequested_ = false;
+};
+
+// The preferences file in SDL's per-user folder for the app; empty when SDL
+// cannot give one (then preferences live in memory only).
+std::filesystem::path SdlPreferencesFile(std::string_view organisation, std::string_view app);
+
+// The service set of a windowed run. Store, social SDK and file reads are the
+// desktop stand-ins (no expansion files, no SDK); an empty preferences path keeps
+// preferences in memory.
+std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window,
+                                          std::filesystem::path contentRoot,
+                                          const std::filesystem::path& preferencesFile);
+
+}  // namespace pb
