@@ -17,6 +17,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/anim/data_file.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -31,14 +32,8 @@ const AnimatorState* AnimatorData::FindState(std::string_view name) const {
 
 std::shared_ptr<const AnimatorData> ParseAnimatorData(std::string_view json,
                                                       std::string_view source, std::string* error) {
-  JsonError jsonError;
-  auto doc = Json::Parse(json, &jsonError);
-  if (!doc || !doc->isObject()) {
-    if (error)
-      *error = "Animator data \"" + std::string(source) +
-               "\": " + (doc ? std::string("the document is not an object") : jsonError.ToString());
-    return nullptr;
-  }
+  auto doc = ParseDataObject(json, "Animator data", source, error);
+  if (!doc) return nullptr;
   auto data = std::make_shared<AnimatorData>();
   data->path = std::string(source);
   data->defaultState = (*doc)["default"].AsString();
@@ -70,16 +65,7 @@ std::shared_ptr<const AnimatorData> ParseAnimatorData(std::string_view json,
 }
 
 std::shared_ptr<const AnimatorData> LoadAnimatorData(std::string_view resourcePath) {
-  static constexpr std::string_view kJson[] = {".json"};
-  auto text = Platform::Get().resources->ReadText(resourcePath, kJson);
-  if (!text) {
-    Log::Error("Animator data \"" + std::string(resourcePath) + "\" was not found.");
-    return nullptr;
-  }
-  std::string error;
-  auto data = ParseAnimatorData(*text, resourcePath, &error);
-  if (!data) Log::Error(error);
-  return data;
+  return LoadDataFile(resourcePath, "Animator data", ParseAnimatorData);
 }
 
 Animator::Animator(const Animator& other)

@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/anim/data_file.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -20,14 +21,8 @@ namespace pb {
 std::shared_ptr<const FrameAnimationData> ParseFrameAnimationData(std::string_view json,
                                                                   std::string_view source,
                                                                   std::string* error) {
-  JsonError jsonError;
-  auto doc = Json::Parse(json, &jsonError);
-  if (!doc || !doc->isObject()) {
-    if (error)
-      *error = "Frame animation data \"" + std::string(source) +
-               "\": " + (doc ? std::string("the document is not an object") : jsonError.ToString());
-    return nullptr;
-  }
+  auto doc = ParseDataObject(json, "Frame animation data", source, error);
+  if (!doc) return nullptr;
   auto data = std::make_shared<FrameAnimationData>();
   data->path = std::string(source);
   data->defaultClip = (*doc)["default"].AsString();
@@ -43,16 +38,7 @@ std::shared_ptr<const FrameAnimationData> ParseFrameAnimationData(std::string_vi
 }
 
 std::shared_ptr<const FrameAnimationData> LoadFrameAnimationData(std::string_view resourcePath) {
-  static constexpr std::string_view kJson[] = {".json"};
-  auto text = Platform::Get().resources->ReadText(resourcePath, kJson);
-  if (!text) {
-    Log::Error("Frame animation data \"" + std::string(resourcePath) + "\" was not found.");
-    return nullptr;
-  }
-  std::string error;
-  auto data = ParseFrameAnimationData(*text, resourcePath, &error);
-  if (!data) Log::Error(error);
-  return data;
+  return LoadDataFile(resourcePath, "Frame animation data", ParseFrameAnimationData);
 }
 
 int FrameClipState::frame() const {

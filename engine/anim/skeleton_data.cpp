@@ -21,6 +21,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/data_file.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -45,10 +46,8 @@ SkeletonDataAsset ParseSkeletonData(std::string_view json, std::string_view sour
     if (error) *error = "Skeleton data \"" + std::string(source) + "\": " + why;
     return nullptr;
   };
-  JsonError jsonError;
-  auto doc = Json::Parse(json, &jsonError);
-  if (!doc) return fail(jsonError.ToString());
-  if (!doc->isObject()) return fail("the document is not an object");
+  auto doc = ParseDataObject(json, "Skeleton data", source, error);
+  if (!doc) return nullptr;
 
   auto data = std::make_shared<SkeletonData>();
   data->path = std::string(source);
@@ -102,16 +101,7 @@ SkeletonDataAsset ParseSkeletonData(std::string_view json, std::string_view sour
 }
 
 SkeletonDataAsset LoadSkeletonData(std::string_view resourcePath) {
-  static constexpr std::string_view kJson[] = {".json"};
-  auto text = Platform::Get().resources->ReadText(resourcePath, kJson);
-  if (!text) {
-    Log::Error("Skeleton data \"" + std::string(resourcePath) + "\" was not found.");
-    return nullptr;
-  }
-  std::string error;
-  auto data = ParseSkeletonData(*text, resourcePath, &error);
-  if (!data) Log::Error(error);
-  return data;
+  return LoadDataFile(resourcePath, "Skeleton data", ParseSkeletonData);
 }
 
 }  // namespace pb
