@@ -1,8 +1,10 @@
+#include "framework/scene/settings_store.h"
 #include "narration/audio/audio_clips_manager.h"
 
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
 #include "narration/audio/clip_catalogue_rows.h"
@@ -83,11 +85,7 @@ const std::vector<AudioClipVariant>& VariantsOf(std::string_view method, AudioCl
   return it->second;
 }
 
-std::string LanguageFromPreferences() {
-  Platform& platform = Platform::Get();
-  if (!platform.preferences) return std::string(kEnglish);
-  return std::string(platform.preferences->GetInt("langIdx", 0) == 1 ? kBulgarian : kEnglish);
-}
+std::string LanguageFromPreferences() { return std::string(SettingsStore::LangCode()); }
 
 AudioClipsManager::LanguageSource& CurrentSource() {
   static AudioClipsManager::LanguageSource source;
@@ -140,6 +138,10 @@ const std::string& AudioClipsManager::GetAudioClipPathForID(AudioClipID clipID) 
   if (const std::string* name = FindLanguage(variants, language)) return *name;
   throw std::out_of_range("[GetAudioClipPathForID] " + Describe(clipID) +
                           " has no recording for language \"" + language + "\".");
+}
+
+std::shared_ptr<AudioClip> AudioClipsManager::GetAudioClipForID(AudioClipID clipID) {
+  return AudioClip::Load(GetAudioClipPathForID(clipID));
 }
 
 bool AudioClipsManager::HasEntry(AudioClipID clipID) { return clips().contains(clipID); }

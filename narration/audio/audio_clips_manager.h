@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "narration/audio/audio_clip_id.h"
 
 namespace pb {
+
+class AudioClip;
 
 // One recording of a sound.
 struct AudioClipVariant {
@@ -44,6 +47,8 @@ class AudioClipsManager {
   // The path GetAudioClipForID loads: the current language's record only, with
   // no fallback to "any" (an "any"-only ID throws).
   static const std::string& GetAudioClipPathForID(AudioClipID clipID);
+  // Loads that path now; null when the resource is missing or no audio clip.
+  static std::shared_ptr<AudioClip> GetAudioClipForID(AudioClipID clipID);
 
   static bool HasEntry(AudioClipID clipID);
 

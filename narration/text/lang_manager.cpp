@@ -1,3 +1,4 @@
+#include "framework/scene/settings_store.h"
 #include "narration/text/lang_manager.h"
 
 #include <stdexcept>
@@ -9,7 +10,6 @@
 namespace pb {
 namespace {
 
-constexpr std::string_view kLangIdxKey = "langIdx";
 
 struct TextTable {
   std::map<int, std::string> langList;
@@ -77,10 +77,8 @@ int LangManager::GetCurrentLangIdx() {
 std::size_t LangManager::EntryCount() { return Table().dict.size(); }
 
 int ReadStoredLangIdx() {
-  const Preferences* preferences = Platform::Get().preferences.get();
-  if (!preferences) return 0;
-  const int idx = preferences->GetInt(kLangIdxKey, 0);
-  return idx == 0 || idx == 1 ? idx : 0;
+  // The process-wide settings store bounds the stored index.
+  return SettingsStore::LangIdx();
 }
 
 }  // namespace pb

@@ -1,0 +1,37 @@
+#include "framework/input/touch_hit_test.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+
+namespace pb {
+
+Vector2 TouchWorldPoint(const Engine& engine, const GloamTouch& touch) {
+  if (const Camera* camera = Camera::main(engine))
+    return camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}).xy();
+  static bool warned = false;
+  if (!warned) {
+    warned = true;
+    Log::Warning("no main camera: touches are taken on the reference canvas.");
+  }
+  Vector2 screen{2 * Camera::kReferenceHalfHeight * 4 / 3, 2 * Camera::kReferenceHalfHeight};
+  auto& s = Platform::Get().screen;
+  if (s && s->width() > 0 && s->height() > 0) screen = {float(s->width()), float(s->height())};
+  return (touch.position - screen * 0.5f) * GloamTouch::VirtualScale(engine);
+}
+
+Collider2D* FirstColliderAt(const GameObject& object, Vector2 point, bool shapeToo) {
+  for (Collider2D* collider : object.GetComponents<Collider2D>()) {
+    // A switched-off collider takes no touches.
+    if (!collider->enabled()) continue;
+    if (!collider->bounds().Contains({point.x, point.y, 0})) continue;
+    if (shapeToo && !collider->OverlapPoint(point)) continue;
+    return collider;
+  }
+  return nullptr;
+}
+
+}  // namespace pb

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/core/math.h"
+#include "framework/input/gloam_touch.h"
+
+namespace pb {
+
+class Collider2D;
+class GameObject;
+
+// The touch's pixel position as a world point (x, y) through the main
+// camera. Without a camera the screen is taken as the reference canvas
+// centred on the origin.
+Vector2 TouchWorldPoint(const Engine& engine, const GloamTouch& touch);
+
+// The first enabled 2D collider on the object itself (not its children)
+// whose axis-aligned bounds contain the point and, when `shapeToo`, whose
+// shape contains it as well. Null when none does.
+Collider2D* FirstColliderAt(const GameObject& object, Vector2 point, bool shapeToo);
+
+}  // namespace pb
