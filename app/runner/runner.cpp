@@ -80,10 +80,18 @@ int Runner::Run(const Options& o) {
       errors_ << "cannot read the play-through list " << list << "\n";
       return kBadUsage;
     }
-    std::istringstream names(order);
+    // Each line: the scene and the main-road script that plays it to the next.
+    std::istringstream lines(order);
     bool first = true;
-    for (std::string scene; std::getline(names, scene);) {
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream words(line);
+      std::string scene, script;
+      words >> scene >> script;
       if (scene.empty() || scene[0] == '#') continue;
+      if (script.empty()) {
+        errors_ << list << ": expected SCENE SCRIPT: " << line << "\n";
+        return kBadUsage;
+      }
       if (first && !engine_->LoadSceneNow(scene)) {
         errors_ << "scene " << scene << " is not registered\n";
         return kScenarioFailed;
@@ -94,7 +102,7 @@ int Runner::Run(const Options& o) {
                 << " is loaded\n";
         return kScenarioFailed;
       }
-      if (int rc = PlayFile(o.scenarioDir + "/" + scene + ".script"); rc != kOk) return rc;
+      if (int rc = PlayFile(o.scenarioDir + "/" + script); rc != kOk) return rc;
     }
     if (first) errors_ << "no scenes to play yet\n";
     return kOk;
