@@ -94,3 +94,7 @@ class Component : public ObjectBase {
 };
 
 }  // namespace pb
+
+// Components reach their object's components; the template's body needs the
+// whole object, so every user of this header gets it too.
+#include "engine/core/game_object.h"  // IWYU pragma: export
