@@ -73,9 +73,13 @@ bool Matches(const RecordedEvent& e, const EventPattern& p) {
     for (auto& f : e.fields) any = any || FieldText(f.value) == p.anyValue;
     if (!any) return false;
   }
-  for (auto& [key, value] : p.fields) {
+  for (auto& want : p.fields) {
     bool ok = false;
-    for (auto& f : e.fields) ok = ok || (f.key == key && FieldText(f.value) == value);
+    for (auto& f : e.fields) {
+      if (f.key != want.key) continue;
+      std::string have = FieldText(f.value);
+      ok = ok || (want.contains ? have.find(want.value) != std::string::npos : have == want.value);
+    }
     if (!ok) return false;
   }
   return true;

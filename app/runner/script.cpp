@@ -48,7 +48,10 @@ bool ParsePattern(const std::vector<std::string>& words, size_t from, size_t to,
   for (size_t i = from + 1; i < to; ++i) {
     size_t eq = words[i].find('=');
     if (eq == std::string::npos || eq == 0) return false;
-    out.fields.emplace_back(words[i].substr(0, eq), words[i].substr(eq + 1));
+    bool contains = words[i][eq - 1] == '~';
+    size_t keyEnd = contains ? eq - 1 : eq;
+    if (keyEnd == 0) return false;
+    out.fields.push_back({words[i].substr(0, keyEnd), words[i].substr(eq + 1), contains});
     out.text += " " + words[i];
   }
   return true;
@@ -131,7 +134,7 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
       if (c.kind == Command::Kind::Until && !TrailingSeconds(words, "timeout", c.seconds))
         return fail("expected: until EVENT [timeout SECONDS]");
       if (!ParsePattern(words, 1, words.size(), c.pattern))
-        return fail("expected: " + verb + " EVENT[:VALUE] [KEY=VALUE...]");
+        return fail("expected: " + verb + " EVENT[:VALUE] [KEY=VALUE|KEY~=TEXT...]");
     } else {
       return fail("unknown command '" + verb + "'");
     }

@@ -15,11 +15,17 @@ struct Target {
 };
 
 // What an `until` or `expect` waits for: an event name, optionally with a
-// value that some field must have ("scene:Level2") and key=value filters.
+// value that some field must have ("scene:Level2"), key=value filters and
+// key~=text filters (the field contains the text).
 struct EventPattern {
+  struct Field {
+    std::string key;
+    std::string value;
+    bool contains = false;
+  };
   std::string event;
   std::string anyValue;
-  std::vector<std::pair<std::string, std::string>> fields;
+  std::vector<Field> fields;
   std::string text;
 };
 
