@@ -1,0 +1,14 @@
+#include "narration/text/lang_changer_support.h"
+
+#include "framework/scene/settings_manager.h"
+#include "framework/scene/settings_store.h"
+
+namespace pb {
+
+int SceneLangIdx() {
+  int index = SettingsStore::LangIdx();
+  if (SettingsManager* manager = SettingsManager::Instance()) index = manager->LangIdx();
+  return SettingsStore::IsLangIdx(index) ? index : 0;
+}
+
+}  // namespace pb

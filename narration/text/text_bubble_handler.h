@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "framework/scene/class_event.h"
+#include "narration/text/text_id.h"
+
+namespace pb {
+
+class GameObject;
+class Text;
+
+// The subtitle bubble of one speaking character. Its owner says which text to show and when
+// to show and hide it; the holder is visible only while a line is marked as showing and the
+// subtitles setting is on.
+class TextBubbleHandler : public Component {
+  PB_COMPONENT(TextBubbleHandler, Component)
+ public:
+  TextBubbleHandler() = default;
+  TextBubbleHandler(const TextBubbleHandler&) = default;
+
+  // What is activated, deactivated and moved.
+  Ref<GameObject> holderBubble;
+  // The graphic inside the holder; left to the owning actors.
+  Ref<GameObject> bubble;
+  // The text field whose text is set.
+  Ref<Text> bubbleText;
+  // When true the holder sits at the character's world position plus the offset every frame.
+  bool followObject = false;
+  Vector3 textBubbleOffset{0.0f, 0.0f, 0.0f};
+
+  // Marks the line as showing; the holder appears only when subtitles are on.
+  void ShowBubble();
+  // Clears the mark and hides the holder, whatever the setting.
+  void HideBubble();
+  void SetText(const std::string& newText);
+  // The text of `textID` in the current language, looked up now. Throws for NONE and for
+  // members without a text.
+  void SetText(TextID textID);
+  // Subtitles switched: off hides at once; on shows again only a line still marked showing.
+  void OnEventUpdateSubs(bool value);
+
+  bool isCurrentlyShowingBubble() const { return _isCurrentlyShowingBubble; }
+
+  // The scene's settings manager's subtitles flag; the stored one when there is no manager.
+  static bool SubtitlesOn();
+
+  static void Describe(ClassBuilder<TextBubbleHandler>& c);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+ private:
+  void SetHolderActive(bool active);
+  // Tells the scenario runner when the line shown, its text or its visibility changed. A show
+  // waits for the frame's LateUpdate, so a text set just after it is the one reported.
+  void ReportIfChanged();
+
+  bool _isCurrentlyShowingBubble = false;
+  ClassEvent<bool>::ListenerId subsListener_ = 0;
+  // The text id last set and its language; NONE after a plain string.
+  TextID textID_ = TextID::NONE;
+  std::string textLang_;
+  struct Reported {
+    bool shown = false;
+    bool visible = false;
+    TextID textID = TextID::NONE;
+    std::string lang;
+    bool operator==(const Reported&) const = default;
+  };
+  Reported reported_;
+};
+
+}  // namespace pb

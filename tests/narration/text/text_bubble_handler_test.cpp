@@ -1,0 +1,189 @@
+#include "narration/text/text_bubble_handler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/core.h"
+#include "engine/platform/platform.h"
+#include "engine/ui/text.h"
+#include "framework/scene/persisted_settings.h"
+#include "framework/scene/settings_store.h"
+#include "narration/text/lang_manager.h"
+#include "tests/engine/core/test_support.h"
+
+namespace pb {
+namespace {
+
+// Switches the stored subtitles flag and raises the settings' event, as the panel does.
+void SwitchSubs(bool on) {
+  SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, on);
+  PersistedSettings::OnEventUpdateSubs.Raise(on);
+}
+
+void SwitchLang(int index) {
+  SettingsStore::PrefsSetInt(SettingsStore::kLangKey, index);
+  PersistedSettings::OnEventUpdateLang.Raise(index);
+}
+
+class TextBubbleHandlerTest : public ::testing::Test {
+ protected:
+  TextBubbleHandlerTest() {
+    Engine::BuildScope scope(engine);
+    character = engine.CreateObject("Lubka");
+    holder = engine.CreateObject("Holder");
+    holder->SetActive(false);
+    text = engine.CreateObject("BubbleText", holder)->AddComponent<Text>();
+    handler = character->AddComponent<TextBubbleHandler>();
+    handler->holderBubble = holder;
+    handler->bubbleText = text;
+  }
+  void Frame() { engine.Step(1.0 / 60); }
+
+  ScopedHeadlessPlatform platform;
+  Engine engine;
+  GameObject* character = nullptr;
+  GameObject* holder = nullptr;
+  Text* text = nullptr;
+  TextBubbleHandler* handler = nullptr;
+};
+
+struct BubbleCase {
+  const char* name;
+  bool subsAtStart;
+  // S show, H hide, + subtitles switched on, - switched off.
+  const char* steps;
+  bool holderVisible;
+  bool marked;
+};
+
+const BubbleCase kBubbleCases[] = {
+    {"ShowWithSubsOff", false, "S", false, true},
+    {"ShowWithSubsOn", true, "S", true, true},
+    {"SubsOnDuringLine", false, "S+", true, true},
+    {"SubsOnAfterHide", false, "SH+", false, false},
+    {"HideWithSubsOffClearsMark", false, "SH", false, false},
+    {"OffAndOnAgainComesBack", true, "S-+", true, true},
+    {"OffKeepsTheMark", true, "S-", false, true},
+    {"HideWithSubsOn", true, "SH", false, false},
+    {"SubsOnWithoutLine", false, "+", false, false},
+    {"ShowAgainAfterHide", true, "SHS", true, true},
+};
+
+class BubbleStates : public TextBubbleHandlerTest,
+                     public ::testing::WithParamInterface<BubbleCase> {};
+
+TEST_P(BubbleStates, HolderFollowsMarkAndSetting) {
+  const BubbleCase& c = GetParam();
+  SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, c.subsAtStart);
+  handler->SetText("Hello");
+  for (const char* s = c.steps; *s; ++s) {
+    switch (*s) {
+      case 'S':
+        handler->ShowBubble();
+        break;
+      case 'H':
+        handler->HideBubble();
+        break;
+      case '+':
+        SwitchSubs(true);
+        break;
+      case '-':
+        SwitchSubs(false);
+        break;
+    }
+  }
+  EXPECT_EQ(holder->activeSelf(), c.holderVisible);
+  EXPECT_EQ(handler->isCurrentlyShowingBubble(), c.marked);
+  // Neither showing, hiding nor the setting touches the text.
+  EXPECT_EQ(text->text, "Hello");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BubbleStates, ::testing::ValuesIn(kBubbleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextBubbleHandlerTest, LanguageSwitchKeepsTheShownTextUntilTheNextSetText) {
+  SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, true);
+  SwitchLang(0);
+  handler->ShowBubble();
+  handler->SetText(TextID::COMMON_LADYBIRD_CONTINUE);
+  const std::string english = LangManager::GetTextFor(TextID::COMMON_LADYBIRD_CONTINUE, "en");
+  EXPECT_EQ(text->text, english);
+  SwitchLang(1);
+  Frame();
+  EXPECT_EQ(text->text, english);
+  EXPECT_TRUE(holder->activeSelf());
+  handler->SetText(TextID::COMMON_LADYBIRD_CONTINUE);
+  EXPECT_EQ(text->text, LangManager::GetTextFor(TextID::COMMON_LADYBIRD_CONTINUE, "bg"));
+  EXPECT_THROW(handler->SetText(TextID::NONE), std::invalid_argument);
+}
+
+TEST_F(TextBubbleHandlerTest, FollowsTheCharacterInTheFrameItMovedVisibleOrNot) {
+  handler->followObject = true;
+  handler->textBubbleOffset = {-378, -133, -90};
+  character->transform().SetPosition({100, 200, 0});
+  Frame();
+  EXPECT_EQ(holder->transform().position(), Vector3(-278, 67, -90));
+  EXPECT_FALSE(holder->activeSelf());
+
+  handler->followObject = false;
+  character->transform().SetPosition({0, 0, 0});
+  Frame();
+  EXPECT_EQ(holder->transform().position(), Vector3(-278, 67, -90));
+}
+
+TEST_F(TextBubbleHandlerTest, DisabledHandlerMissesSettingChanges) {
+  SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, true);
+  handler->ShowBubble();
+  handler->SetEnabled(false);
+  SwitchSubs(false);
+  EXPECT_TRUE(holder->activeSelf());
+  handler->SetEnabled(true);
+  SwitchSubs(false);
+  EXPECT_FALSE(holder->activeSelf());
+}
+
+TEST_F(TextBubbleHandlerTest, ReportsTheLineOnceWithTheTextSetAfterTheShow) {
+  std::vector<std::string> events;
+  auto previous = Events::SetSink([&](std::string_view name, const std::vector<EventField>& f) {
+    if (name != "bubble") return;
+    std::string line;
+    for (const EventField& field : f) {
+      line += field.key + "=";
+      if (auto* s = std::get_if<std::string>(&field.value)) line += *s;
+      if (auto* b = std::get_if<bool>(&field.value)) line += *b ? "1" : "0";
+      line += " ";
+    }
+    events.push_back(line);
+  });
+  SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, true);
+  handler->SetText(TextID::LEVEL1_LADYBIRD_INTRO);
+  handler->ShowBubble();
+  handler->SetText(TextID::LEVEL1_LADYBIRD_TAP_LUBKA);  // the narrator's order: show, then text
+  Frame();
+  Frame();
+  handler->HideBubble();
+  handler->SetText("unseen");
+  Frame();
+  Events::SetSink(std::move(previous));
+  EXPECT_EQ(events, (std::vector<std::string>{
+                        "object=Lubka text=LEVEL1_LADYBIRD_TAP_LUBKA lang=en shown=1 visible=1 ",
+                        "object=Lubka text=LEVEL1_LADYBIRD_TAP_LUBKA lang=en shown=0 visible=0 ",
+                    }));
+}
+
+TEST_F(TextBubbleHandlerTest, MissingHolderOrTextIsLoggedNotACrash) {
+  test::LogCapture log;
+  handler->holderBubble = nullptr;
+  handler->bubbleText = nullptr;
+  SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, true);
+  handler->ShowBubble();
+  handler->SetText("x");
+  handler->HideBubble();
+  EXPECT_TRUE(log.Contains("has no holder bubble"));
+  EXPECT_TRUE(log.Contains("has no bubble text"));
+}
+
+}  // namespace
+}  // namespace pb
