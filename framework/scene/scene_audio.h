@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/ref.h"
 
 namespace pb {
@@ -14,6 +16,16 @@ class ISceneAudio {
   virtual void StopSoundEffect(int clipID) = 0;
   virtual void FadeAllSoundEffectsOut() = 0;
   virtual void StopBackgroundMusic(float time) = 0;
+  // A voice line of the scene layer's own (the navigation question), at the
+  // audio manager's priority number; false when it was refused.
+  virtual bool PlayDialogLine(int /*clipID*/, float /*volume*/, int /*priority*/,
+                              bool /*interruptCurrent*/) {
+    return false;
+  }
+  // Stops the voice line of that first clip if it is the one playing.
+  virtual void StopDialogLine(int /*clipID*/) {}
+  // A named clip of the scene (while the sound setting is on), after delay s.
+  virtual void RunAudio(const std::string& /*name*/, float /*delay*/, bool /*waitToFinish*/) {}
 };
 
 class SceneAudio {

@@ -186,6 +186,13 @@ void AudioManager::StopDialog(AudioClipID clipID) {
   if (current_ && current_->clipIDs.front() == clipID) StopCurrentDialog();
 }
 
+bool AudioManager::PlayDialogLine(int clipID, float volume, int priority, bool interruptCurrent) {
+  return PlayDialog(AudioClipID(clipID), volume, nullptr, nullptr, AudioDialogPriority(priority),
+                    interruptCurrent);
+}
+
+void AudioManager::StopDialogLine(int clipID) { StopDialog(AudioClipID(clipID)); }
+
 void AudioManager::ClearCallbackTarget(IAudioCallbackTarget* target) {
   auto clear = [target](AudioItem& item) {
     if (item.callbackTarget.get() == target) item.callbackTarget.Reset();

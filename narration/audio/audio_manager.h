@@ -112,7 +112,7 @@ class AudioManager : public Component, public Singleton<AudioManager>, public IS
   void StopBackgroundMusic() { StopBackgroundMusic(0.5f); }
 
   // ---- By name ----
-  void RunAudio(const std::string& name, float delay, bool waitToFinish);
+  void RunAudio(const std::string& name, float delay, bool waitToFinish) override;
   Routine PlaySfxIE(std::string sampleName, float delay, bool waitToFinish);
   void PlaySfx(const std::shared_ptr<AudioClip>& clip);
   const std::vector<Ref<AudioSource>>& audioSourcesForSfx() const { return audioSourcesForSfx_; }
@@ -124,6 +124,8 @@ class AudioManager : public Component, public Singleton<AudioManager>, public IS
   // ISceneAudio, for the scene layer.
   void PlaySoundEffect(int clipID, float volume, bool loopSound) override;
   void StopSoundEffect(int clipID) override;
+  bool PlayDialogLine(int clipID, float volume, int priority, bool interruptCurrent) override;
+  void StopDialogLine(int clipID) override;
 
  protected:
   void Awake() override;
