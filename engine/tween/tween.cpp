@@ -214,8 +214,11 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
       break;
     case TweenOp::MovePath: {
       std::vector<Vector3> points = s.points;
-      if (s.fromCurrentPosition)
-        points.insert(points.begin(), local ? tr.localPosition() : tr.position());
+      // Starting where the object stands; a start already on the first point
+      // would be a doubled point and bend the curve backwards.
+      Vector3 here = local ? tr.localPosition() : tr.position();
+      if (s.fromCurrentPosition && (points.empty() || (points.front() - here).magnitude() > 1e-3f))
+        points.insert(points.begin(), here);
       t.curve = PathCurve(std::move(points));
       change = t.curve.length();
       break;

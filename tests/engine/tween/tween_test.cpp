@@ -266,6 +266,20 @@ TEST_F(TweenTest, NamedPathInLocalSpaceStartsFromTheCurrentPositionByDefault) {
   EXPECT_TRUE(log.Contains("NoSuchPath"));
 }
 
+TEST_F(TweenTest, PathFromAPositionOnItsFirstPointNeverStepsBackwards) {
+  object->transform().SetPosition({0, 0, 0});
+  tween::moveAlongPath(object, std::vector<Vector3>{{0, 0, 0}, {300, 0, 0}, {300, 300, 0}})
+      .speed(300)
+      .ease(Ease::Linear)
+      .start();
+  float lowest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    lowest = std::min(lowest, Pos().x);
+  }
+  EXPECT_GT(lowest, -0.5f);
+}
+
 TEST_F(TweenTest, RotationsByTurnsAddAndToTheShortWay) {
   tween::rotateBy(object, {0, 0, 1}).time(1).ease(Ease::Linear).start();
   engine.RunSeconds(0.5);
