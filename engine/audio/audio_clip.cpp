@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/clip_length_manifest.h"
 #include "engine/audio/wav.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -44,6 +45,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
   auto file = resources.Find(resourcePath, kAudioExtensions);
   std::string quoted = "\"" + std::string(resourcePath) + "\"";
   if (!file) {
+    // Content that is not on disk but whose length is known plays silent,
+    // so that timing stays as with the recording.
+    if (IsSafeResourcePath(resourcePath)) {
+      if (auto length = ClipLengthManifest::LengthOf(resourcePath)) {
+        Log::Info("Audio clip " + quoted +
+                  " is not in the content; silent for its manifest length.");
+        return Create(FileName(resourcePath), *length);
+      }
+    }
     Log::Warning("Audio clip " + quoted + " was not found.");
     return nullptr;
   }

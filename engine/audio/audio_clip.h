@@ -13,8 +13,9 @@ class AudioClip {
  public:
   // From a resource path ("Common/Audio/SFX/common_game_end", no extension),
   // through the platform's resources and the audio extensions. The clip is
-  // named by the path's last component. Missing, unsupported or corrupt
-  // files are logged and give null.
+  // named by the path's last component. A missing file that the clip length
+  // manifest knows gives a silent clip of the listed length; other missing,
+  // unsupported or corrupt files are logged and give null.
   static std::shared_ptr<AudioClip> Load(std::string_view resourcePath);
 
   // A clip of the given length with no sample data (plays silence): tests

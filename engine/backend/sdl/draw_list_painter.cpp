@@ -33,9 +33,7 @@ Vector2 AnchorFraction(TextAnchor anchor) {
   return {(a % 3) * 0.5f, 1.0f - (a / 3) * 0.5f};
 }
 
-TextAlignment AlignmentOf(TextAnchor anchor) {
-  return TextAlignment(int(anchor) % 3);
-}
+TextAlignment AlignmentOf(TextAnchor anchor) { return TextAlignment(int(anchor) % 3); }
 
 // A picture's size along an object's y axis: how big a local unit is in the world.
 float ScaleOf(const Matrix4& m) {
@@ -71,8 +69,7 @@ void SdlPainter::Paint(Engine& engine, int w, int h) {
 }
 
 void SdlPainter::Draw(Drawable& d, double now) {
-  if (auto* r = dynamic_cast<Renderer*>(&d);
-      r && r->material().shader() == HoleOverlay::kShader) {
+  if (auto* r = dynamic_cast<Renderer*>(&d); r && r->material().shader() == HoleOverlay::kShader) {
     DrawOverlay(*r);
   } else if (auto* s = dynamic_cast<SpriteRenderer*>(&d)) {
     DrawSprite(*s);
@@ -104,8 +101,7 @@ void SdlPainter::Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
-void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill,
-                     std::string_view label) {
+void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::string_view label) {
   Quad(m, lo, hi, fill);
   Color ink = PlaceholderInk(fill);
   // A frame two pixels wide, whatever the scale.
@@ -120,8 +116,8 @@ void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill,
   float boxHeight = hi.y - lo.y;
   float em = std::clamp(boxHeight * 0.18f, 12.0f, 36.0f);
   float margin = std::min(8.0f, boxHeight * 0.05f);
-  Text(m, {lo.x + margin, hi.y - margin}, label, {}, em, TextAnchor::UpperLeft,
-       TextAlignment::Left, ink, std::max(0.0f, hi.x - lo.x - 2 * margin));
+  Text(m, {lo.x + margin, hi.y - margin}, label, {}, em, TextAnchor::UpperLeft, TextAlignment::Left,
+       ink, std::max(0.0f, hi.x - lo.x - 2 * margin));
 }
 
 void SdlPainter::Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font,
@@ -274,36 +270,43 @@ void SdlPainter::DrawOverlay(Renderer& renderer) {
   addHole(HoleOverlay::kCenter, HoleOverlay::kRadius, HoleOverlay::kScale);
   addHole(HoleOverlay::kCenter2, HoleOverlay::kRadius2, HoleOverlay::kScale2);
 
-  // Bands a couple of pixels high; in each, the spans outside the holes.
+  // Rows of whole pixels, two at a time, so that neighbouring rows neither
+  // overlap nor leave a seam; in each, the spans outside the holes.
   Color color = renderer.drawColor();
   float ppu = view_->pixelsPerUnit();
   if (ppu <= 0 || area.width <= 0 || area.height <= 0) return;
-  float band = 2.0f / ppu;
+  Vector2 topLeft = view_->ToPixels({area.x, area.y + area.height, 0});
+  Vector2 bottomRight = view_->ToPixels({area.x + area.width, area.y, 0});
+  int top = std::max(0, int(std::lround(topLeft.y)));
+  int bottom = std::min(int(view_->pixelHeight()), int(std::lround(bottomRight.y)));
+  float left = std::round(topLeft.x), right = std::round(bottomRight.x);
   std::vector<float> rects;
   std::vector<Color> colors;
-  for (float y0 = area.y; y0 < area.y + area.height; y0 += band) {
-    float y1 = std::min(y0 + band, area.y + area.height);
-    float y = (y0 + y1) / 2;
+  for (int py = top; py < bottom; py += 2) {
+    int py1 = std::min(py + 2, bottom);
+    // The world height at the rows' middle: pixels run down, the world up.
+    float y = area.y + area.height - ((float(py + py1) / 2 - topLeft.y) / ppu);
     std::vector<std::pair<float, float>> cuts;
     for (const Hole& h : holes) {
       float dy = (y - h.center.y) / h.hy;
       if (dy * dy >= 1) continue;
       float dx = h.hx * std::sqrt(1 - dy * dy);
-      cuts.emplace_back(h.center.x - dx, h.center.x + dx);
+      float a = view_->ToPixels({h.center.x - dx, y, 0}).x;
+      float b = view_->ToPixels({h.center.x + dx, y, 0}).x;
+      cuts.emplace_back(std::round(a), std::round(b));
     }
     std::sort(cuts.begin(), cuts.end());
-    float x = area.x, end = area.x + area.width;
+    float x = left;
     auto emit = [&](float xa, float xb) {
       if (xb <= xa) return;
-      Vector2 a = view_->ToPixels({xa, y1, 0}), b = view_->ToPixels({xb, y0, 0});
-      rects.insert(rects.end(), {a.x, a.y, b.x, b.y});
+      rects.insert(rects.end(), {xa, float(py), xb, float(py1)});
       colors.push_back(color);
     };
     for (auto [ca, cb] : cuts) {
-      emit(x, std::min(ca, end));
+      emit(x, std::min(ca, right));
       x = std::max(x, cb);
     }
-    emit(x, end);
+    emit(x, right);
   }
   PixelQuads(rects, colors);
   ++counts_.overlays;

@@ -19,16 +19,30 @@ Color PlaceholderColor(std::string_view name) {
   float m = v - c;
   float r = 0, g = 0, b = 0;
   switch (int(hue)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+      r = c, g = x;
+      break;
+    case 1:
+      r = x, g = c;
+      break;
+    case 2:
+      g = c, b = x;
+      break;
+    case 3:
+      g = x, b = c;
+      break;
+    case 4:
+      r = x, b = c;
+      break;
+    default:
+      r = c, b = x;
+      break;
   }
   return {r + m, g + m, b + m, 1};
 }
 
-Color PlaceholderInk(Color fill) { return {fill.r * 0.35f, fill.g * 0.35f, fill.b * 0.35f, fill.a}; }
+Color PlaceholderInk(Color fill) {
+  return {fill.r * 0.35f, fill.g * 0.35f, fill.b * 0.35f, fill.a};
+}
 
 }  // namespace pb

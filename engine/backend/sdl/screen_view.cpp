@@ -9,12 +9,18 @@ ScreenView::ScreenView(const Camera* camera, float w, float h)
   float halfHeight = camera ? camera->orthographicSize : Camera::kReferenceHalfHeight;
   float viewHeight = camera ? camera->pixelRect().height : h;
   pixelsPerUnit_ = halfHeight > 0 && viewHeight > 0 ? viewHeight / (2 * halfHeight) : 1.0f;
+  if (camera) {
+    worldToCamera_ = camera->worldToCameraMatrix();
+    viewCentre_ = camera->pixelRect().center();
+  }
 }
 
 Vector2 ScreenView::ToPixels(Vector3 world) const {
   if (camera_) {
-    Vector3 s = camera_->WorldToScreenPoint(world);
-    return {s.x, height_ - s.y};
+    // As Camera::WorldToScreenPoint, with the origin moved to the top.
+    Vector3 local = worldToCamera_.MultiplyPoint(world);
+    return {viewCentre_.x + local.x * pixelsPerUnit_,
+            height_ - (viewCentre_.y + local.y * pixelsPerUnit_)};
   }
   return {width_ / 2 + world.x * pixelsPerUnit_, height_ / 2 - world.y * pixelsPerUnit_};
 }

@@ -24,6 +24,9 @@ class ScreenView {
   const Camera* camera_;
   float width_, height_;
   float pixelsPerUnit_;
+  // The camera's mapping, worked out once per frame rather than once per point.
+  Matrix4 worldToCamera_;
+  Vector2 viewCentre_;
 };
 
 }  // namespace pb

@@ -13,6 +13,8 @@
 
 namespace pb {
 
+SdlAudioMixer::SdlAudioMixer() = default;
+
 bool SdlAudioMixer::Open(int frequency, int channels, int chunkSize) {
   if (Mix_OpenAudio(frequency, AUDIO_S16SYS, channels, chunkSize) != 0) {
     Log::Warning(std::string("No sound: ") + Mix_GetError());
@@ -137,8 +139,14 @@ void SdlAudioMixer::Changed(const AudioSource& source) {
     voice.loop = source.loop();
     // Looping now: the current pass plays out and Update loops it from there.
     // No longer looping: let the current pass end.
-    if (Mix_Playing(voice.channel) && voice.fullPass && !voice.loop) Start(voice, source.time(), false);
+    if (Mix_Playing(voice.channel) && voice.fullPass && !voice.loop)
+      Start(voice, source.time(), false);
   }
+}
+
+int SdlAudioMixer::channelOf(const AudioSource& source) const {
+  auto it = voices_.find(&source);
+  return it == voices_.end() ? -1 : it->second.channel;
 }
 
 void SdlAudioMixer::Update() {

@@ -19,6 +19,7 @@ class AudioClip;
 // Play to Stop, so a sound that just ran out never lends its channel to another.
 class SdlAudioMixer final : public AudioMixer {
  public:
+  SdlAudioMixer();
   // Opens the audio device; false (and logged) when there is none.
   bool Open(int frequency = 44100, int channels = 2, int chunkSize = 1024);
   ~SdlAudioMixer() override;
@@ -33,6 +34,8 @@ class SdlAudioMixer final : public AudioMixer {
   void Update();
 
   int voices() const { return int(voices_.size()); }
+  // The mixer channel the source holds; -1 when it holds none.
+  int channelOf(const AudioSource& source) const;
 
  private:
   // A clip's samples in the device's format.

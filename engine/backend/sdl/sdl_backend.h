@@ -8,6 +8,8 @@
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/core/engine.h"
 
+union SDL_Event;
+
 namespace pb {
 
 class Platform;
@@ -71,7 +73,7 @@ class SdlBackend : public Backend {
   void Shutdown();
 
  private:
-  void HandleKey(const union SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
 
   std::unique_ptr<SdlSystem> system_;
   std::unique_ptr<SdlWindow> window_;

@@ -6,11 +6,14 @@ namespace pb {
 
 void EraseLastCodePoint(std::string& text) {
   if (text.empty()) return;
+  auto continuation = [&](size_t i) {
+    return (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+  };
   size_t at = text.size() - 1;
-  // Step back over continuation bytes, at most three of them.
-  while (at > 0 && text.size() - at < 4 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
-    --at;
-  text.erase(at);
+  // A code point has at most three continuation bytes after its lead byte.
+  for (int steps = 0; at > 0 && continuation(at) && steps < 3; ++steps) --at;
+  // Stray continuation bytes go one at a time.
+  text.erase(continuation(at) ? text.size() - 1 : at);
 }
 
 void SdlInputTranslator::SetGeometry(Vector2 windowSize, Vector2 pixelSize) {

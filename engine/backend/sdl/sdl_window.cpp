@@ -18,6 +18,15 @@ SdlSystem::SdlSystem() {
     error_ = SDL_GetError();
     return;
   }
+  // SDL falls back to drivers that show nothing when there is no display; those
+  // are for whoever asks for them by name (benchmarks), not a silent default.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
+    error_ = "no display to open a window on (video driver \"" + driver + "\")";
+    SDL_Quit();
+    return;
+  }
   // Sound is optional: the game plays on silently without a device.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     Log::Warning(std::string("SDL audio: ") + SDL_GetError() + "; playing without sound.");

@@ -23,9 +23,9 @@ std::filesystem::path SystemFont() {
     candidates.push_back(std::filesystem::path(base) / "fonts" / "DejaVuSans.ttf");
     SDL_free(base);
   }
-  for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-                        "/usr/share/fonts/TTF/DejaVuSans.ttf"})
+  for (const char* p :
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans.ttf"})
     candidates.emplace_back(p);
   std::error_code ec;
   for (auto& c : candidates)
@@ -87,8 +87,8 @@ const TextImage* SdlTextRenderer::Render(std::string_view text, std::string_view
                                          int pixelSize, TextAlignment alignment, int wrapWidth) {
   if (text.empty() || pixelSize <= 0) return nullptr;
   std::string key = std::string(fontPath) + '\x1f' + std::to_string(pixelSize) + '\x1f' +
-                    std::to_string(int(alignment)) + '\x1f' + std::to_string(wrapWidth) +
-                    '\x1f' + std::string(text);
+                    std::to_string(int(alignment)) + '\x1f' + std::to_string(wrapWidth) + '\x1f' +
+                    std::string(text);
   if (auto it = texts_.find(key); it != texts_.end()) {
     it->second.lastUsed = frame_;
     return &it->second.image;
@@ -96,7 +96,7 @@ const TextImage* SdlTextRenderer::Render(std::string_view text, std::string_view
   TTF_Font* font = Font(fontPath, pixelSize);
   if (!font) return nullptr;
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
-  TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left     ? TTF_WRAPPED_ALIGN_LEFT
+  TTF_SetFontWrappedAlign(font, alignment == TextAlignment::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                 : alignment == TextAlignment::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                     : TTF_WRAPPED_ALIGN_CENTER);
 #endif

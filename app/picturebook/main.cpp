@@ -1,0 +1,17 @@
+#include <iostream>
+
+#include "app/picturebook/picturebook_app.h"
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = pb::app::ParseOptions(argc, argv, error);
+  if (!options) {
+    std::cerr << "picturebook: " << error << "\n" << pb::app::kUsage;
+    return 2;
+  }
+  if (options->help) {
+    std::cout << pb::app::kUsage;
+    return 0;
+  }
+  return pb::app::RunPicturebook(*options);
+}

@@ -1,0 +1,171 @@
+#include "tools/contentgen/anim_data.h"
+
+#include <cstdio>
+
+namespace pb::contentgen {
+namespace {
+
+std::string Number(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.6g", double(v));
+  return buf;
+}
+
+std::string Quoted(std::string_view s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+// Fixed times that the scene code waits are sized to these lengths: the
+// narrator's idle and talk cycles (six short and three blinking animations
+// in 5.6 s), Lubka leaving the glass (1 s), the player going into the
+// drawer (3 s), Lubka playing cards (5 s), the level 3 toys' busy times and
+// the umbrella's and rat's sped-up animations against their 0.3 s tweens.
+const std::vector<SkeletonSpec> kSkeletons = {
+    {"Common/Animations/ladybird",
+     {{"no_blinking_talking", 0.6f},
+      {"blinking", 0.666667f},
+      {"talking", 0.6f},
+      {"talking_blinking", 0.666667f}}},
+    {"Level1/Animations/lubka",
+     {{"front_idle", 2.0f},
+      {"front_hand_up", 0.5f},
+      {"front_wave", 1.0f},
+      {"front_hand_down", 0.5f},
+      {"side_take_magnifying", 0.6f},
+      {"side_startlooking_magnifying", 0.5f},
+      {"side_idlelooking_magnifying", 1.5f},
+      {"side_talklooking_magnifying", 1.0f},
+      {"side_stoplooking_magnifying", 0.5f},
+      {"side_leave_magnifying", 0.5f}}},
+    {"Level1/Animations/striped_fly", {{"idle", 0.4f}, {"pressed", 0.3f}}},
+    {"Level1/Animations/mushroom", {{"idle", 2.0f}, {"pressed", 0.707f}}},
+    {"Level1/Animations/mushroomy", {{"idle", 2.0f}, {"play_hat", 1.2f}}},
+    {"Level1/Animations/pressable", {{"idle", 2.0f}, {"pressed", 1.0f}}},
+    {"Level2/Animations/lubka_standing", {{"idle", 2.0f}, {"animation", 1.0f}}},
+    {"Level2/Animations/lubka_on_bed",
+     {{"idle", 2.0f},
+      {"get_stick", 1.0f},
+      {"idle_stick", 2.0f},
+      {"stick_up", 0.5f},
+      {"make_magic", 1.0f},
+      {"stick_down", 0.5f},
+      {"waving", 1.2f},
+      {"laugh", 1.5f},
+      {"laugh_stick", 1.5f}}},
+    {"Level2/Animations/lubka_playing",
+     {{"music", 2.0f}, {"cards", 5.0f}, {"laugh", 1.5f}, {"laugh_stick", 1.5f}}},
+    {"Level2/Animations/grandmother",
+     {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}}},
+    {"Level2/Animations/player_drawer", {{"removing", 3.0f}}},
+    {"Level3/Animations/grandma", {{"idle", 2.0f}, {"speaks", 1.0f}}},
+    {"Level3/Animations/lubka", {{"idle", 2.0f}, {"laughs", 1.0f}, {"look book", 2.0f}}},
+    {"Level3/Animations/book", {{"idle", 1.0f}, {"swipe", 0.666667f}}},
+    {"Level3/Animations/clock", {{"animation", 0.833333f}}},
+    {"Level3/Animations/notebook", {{"animation", 1.5f}}},
+    {"Level3/Animations/doll", {{"heaving", 0.4f}, {"carry", 1.0f}, {"placement", 0.3f}}},
+    {"Level3/Animations/rat", {{"heaving", 0.8f}, {"carry", 0.8f}, {"placement", 0.6f}}},
+    {"Level3/Animations/umbrella", {{"animation", 1.0f}}},
+    {"Level3/Animations/dadizi", {{"idle", 2.0f}, {"singing", 1.5f}}},
+    {"Level3/Animations/teapot", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    {"Level3/Animations/bird", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    {"Level3/Animations/flying_object", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+};
+
+AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
+AnimatorStateSpec Once(std::string_view name, float duration, std::string_view next,
+                       std::string_view endEvent = {}) {
+  return {name, duration, false, next, endEvent};
+}
+
+const std::vector<AnimatorSpec> kAnimators = {
+    {"Level2/Animators/ceil_lamp", "Idle", {Looping("Idle"), Once("CeilLampTouch", 1.0f, "Idle")}},
+    {"Level2/Animators/lamp",
+     "Off",
+     {Looping("Off"), Once("LampOn", 0.5f, "On"), Looping("On"), Once("LampOff", 0.5f, "Off")}},
+    {"Level2/Animators/monster", "Idle", {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle")}},
+    // A changed monster turns back into the original at the end of its tap.
+    {"Level2/Animators/monster_changed",
+     "Idle",
+     {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle", "OnAnimationFinished")}},
+    {"Level3/Animators/ceil_lamp", "Idle", {Looping("Idle"), Once("CeilLampTouch", 1.0f, "Idle")}},
+    {"Level3/Animators/monster", "Idle", {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle")}},
+};
+
+const std::vector<FrameAnimationSpec> kFrameAnimations = {
+    {"Level3/Animations/star_blink",
+     "StarBlinkAnimationb",
+     {{"StarBlinkAnimationb", 1.2f, true, 8}}},
+};
+
+}  // namespace
+
+const std::vector<SkeletonSpec>& SkeletonSpecs() { return kSkeletons; }
+const std::vector<AnimatorSpec>& AnimatorSpecs() { return kAnimators; }
+const std::vector<FrameAnimationSpec>& FrameAnimationSpecs() { return kFrameAnimations; }
+
+std::string SkeletonJson(const SkeletonSpec& spec) {
+  // A small body: the animations sway it so that a placeholder shows motion.
+  std::string j = "{\n  \"bounds\": [-100, 0, 100, 300],\n  \"bones\": [\n";
+  j += "    {\"name\": \"root\"},\n";
+  j += "    {\"name\": \"body\", \"parent\": \"root\", \"y\": 100},\n";
+  j += "    {\"name\": \"head\", \"parent\": \"body\", \"y\": 150}\n  ],\n";
+  j += "  \"animations\": {";
+  bool first = true;
+  for (const AnimationSpec& a : spec.animations) {
+    std::string d = Number(a.duration), half = Number(a.duration / 2);
+    j += first ? "\n" : ",\n";
+    first = false;
+    j += "    " + Quoted(a.name) + ": {\"duration\": " + d + ", \"bones\": {";
+    j += "\"body\": [{\"time\": 0, \"y\": 0}, {\"time\": " + half + ", \"y\": 6}, {\"time\": " + d +
+         ", \"y\": 0}], ";
+    j += "\"head\": [{\"time\": 0, \"x\": 0}, {\"time\": " + half + ", \"x\": 4}, {\"time\": " + d +
+         ", \"x\": 0}]}}";
+  }
+  return j + "\n  }\n}\n";
+}
+
+std::string AnimatorJson(const AnimatorSpec& spec) {
+  std::string j = "{\n  \"default\": " + Quoted(spec.defaultState) + ",\n  \"states\": {";
+  bool first = true;
+  for (const AnimatorStateSpec& s : spec.states) {
+    j += first ? "\n" : ",\n";
+    first = false;
+    j += "    " + Quoted(s.name) + ": {\"duration\": " + Number(s.duration) +
+         ", \"loop\": " + (s.loop ? "true" : "false");
+    if (!s.next.empty()) j += ", \"next\": " + Quoted(s.next);
+    if (!s.endEvent.empty())
+      j += ", \"events\": [{\"time\": " + Number(s.duration) +
+           ", \"method\": " + Quoted(s.endEvent) + "}]";
+    j += "}";
+  }
+  return j + "\n  }\n}\n";
+}
+
+std::string FrameAnimationJson(const FrameAnimationSpec& spec) {
+  std::string j = "{\n  \"default\": " + Quoted(spec.defaultClip) + ",\n  \"clips\": {";
+  bool first = true;
+  for (const FrameClipSpec& c : spec.clips) {
+    j += first ? "\n" : ",\n";
+    first = false;
+    j += "    " + Quoted(c.name) + ": {\"duration\": " + Number(c.duration) +
+         ", \"loop\": " + (c.loop ? "true" : "false") +
+         ", \"frames\": " + std::to_string(c.frames) + "}";
+  }
+  return j + "\n  }\n}\n";
+}
+
+std::vector<DataFile> AnimationDataFiles() {
+  std::vector<DataFile> files;
+  for (const auto& s : kSkeletons) files.push_back({std::string(s.path), SkeletonJson(s)});
+  for (const auto& a : kAnimators) files.push_back({std::string(a.path), AnimatorJson(a)});
+  for (const auto& f : kFrameAnimations)
+    files.push_back({std::string(f.path), FrameAnimationJson(f)});
+  return files;
+}
+
+}  // namespace pb::contentgen

@@ -1,0 +1,110 @@
+#include "tools/contentgen/generator.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/audio/wav.h"
+#include "tools/contentgen/anim_data.h"
+#include "tools/contentgen/clip_plan.h"
+#include "tools/contentgen/speech.h"
+#include "tools/contentgen/synth.h"
+#include "tools/contentgen/wav_writer.h"
+
+namespace pb::contentgen {
+namespace {
+
+std::filesystem::path FileFor(const std::filesystem::path& root, const std::string& path,
+                              std::string_view ext) {
+  return root / (path + std::string(ext));
+}
+
+float Seconds(size_t frames) { return float(double(frames) / kSampleRate); }
+
+bool WriteSound(const std::filesystem::path& file, const std::vector<int16_t>& samples,
+                std::string& error) {
+  return WriteFileBytes(file, EncodeWavMono16(samples, kSampleRate), error);
+}
+
+// Reads what the synthesiser wrote and writes it again with our writer, so
+// every file of the pack has one format and its length is known exactly.
+bool NormaliseSpeech(const std::filesystem::path& file, float& seconds, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  WavData wav;
+  if (!DecodeWav(bytes, wav, error)) {
+    error = file.string() + ": " + error;
+    return false;
+  }
+  if (wav.channels != 1 || wav.frequency != kSampleRate) {
+    error = file.string() + ": unexpected speech format";
+    return false;
+  }
+  seconds = Seconds(wav.samples.size());
+  return WriteSound(file, wav.samples, error);
+}
+
+}  // namespace
+
+bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& report,
+                         std::string& error) {
+  report = GeneratorReport{};
+  const auto& root = options.outDir;
+  std::error_code ec;
+  std::filesystem::remove(root / kCompleteMarker, ec);
+
+  std::optional<std::filesystem::path> espeak;
+  if (options.speech) {
+    espeak = Espeak::Find();
+    if (!espeak) {
+      error = "espeak-ng was not found (scripts/setup.sh --speech installs it)";
+      return false;
+    }
+  }
+
+  std::vector<PlannedClip> plan = PlanClips();
+  std::vector<SpeechJob> jobs;
+  std::vector<const PlannedClip*> spoken;
+  for (const PlannedClip& clip : plan) {
+    std::filesystem::path file = FileFor(root, clip.path, ".wav");
+    if (clip.kind == ClipKind::Voice) {
+      ++report.voices;
+      if (espeak) {
+        jobs.push_back({clip.text, clip.language, file});
+        spoken.push_back(&clip);
+        continue;
+      }
+      auto samples = Murmur(EstimateSpeechSeconds(clip.text), StableHash(clip.path));
+      if (!WriteSound(file, samples, error)) return false;
+      report.lengths[clip.path] = Seconds(samples.size());
+      continue;
+    }
+    (clip.kind == ClipKind::Music ? report.music : report.effects)++;
+    auto samples = Synthesize(SpecForSound(clip.path, clip.kind == ClipKind::Music));
+    if (!WriteSound(file, samples, error)) return false;
+    report.lengths[clip.path] = Seconds(samples.size());
+  }
+  if (espeak) {
+    if (!Espeak::Speak(*espeak, jobs, options.parallel, error)) return false;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+      float seconds = 0;
+      if (!NormaliseSpeech(jobs[i].wavFile, seconds, error)) return false;
+      report.lengths[spoken[i]->path] = seconds;
+    }
+  }
+
+  for (const DataFile& data : AnimationDataFiles()) {
+    if (!WriteFileText(FileFor(root, data.path, ".json"), data.json, error)) return false;
+    ++report.dataFiles;
+  }
+
+  std::string manifest = "# Clip lengths in seconds, written by contentgen.\n" +
+                         ClipLengthManifest::Format(report.lengths);
+  std::string manifestName =
+      std::string(ClipLengthManifest::kResourcePath) + std::string(ClipLengthManifest::kExtension);
+  if (!WriteFileText(root / manifestName, manifest, error)) return false;
+  if (options.manifestCopy && !WriteFileText(*options.manifestCopy, manifest, error)) return false;
+  return WriteFileText(root / kCompleteMarker, "", error);
+}
+
+}  // namespace pb::contentgen

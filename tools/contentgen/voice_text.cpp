@@ -1,0 +1,132 @@
+#include "tools/contentgen/voice_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "narration/text/lang_manager.h"
+
+namespace pb::contentgen {
+namespace {
+
+struct Pairing {
+  AudioClipID clip;
+  TextID text;
+  int part = 0;
+  int parts = 1;
+};
+
+// Where the scenes pair a clip with a text of another name; the rest follow
+// the name rule.
+constexpr Pairing kPairings[] = {
+    {AudioClipID::AUDIOBOOK_STORY, TextID::LEVEL3_GRANDMA_READING},
+    {AudioClipID::AUDIOBOOK_DIALOG_LADYBIRD_DIM_LIGHT, TextID::AUDIOBOOK_LADYBIRD_DIALOG, 0, 2},
+    {AudioClipID::AUDIOBOOK_DIALOG_LADYBIRD_PLAY_STORY, TextID::AUDIOBOOK_LADYBIRD_DIALOG, 1, 2},
+    // Level 1: the greeting and the request for the glass are one subtitle.
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_HALLO, TextID::LEVEL1_LADYBIRD_INTRO, 0, 2},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_FIND_MAG_GLASS, TextID::LEVEL1_LADYBIRD_INTRO, 1, 2},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_MEET_LUBKA, TextID::LEVEL1_LADYBIRD_TAP_LUBKA},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO, TextID::LEVEL1_LADYBIRD_EXPLAIN_LUBKA},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_1, TextID::LEVEL1_LADYBIRD_EXPLAIN_LUBKA_1},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, TextID::LEVEL1_LADYBIRD_EXPLAIN_LUBKA_2},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_GIVE_LUBKA_MAG_GLASS,
+     TextID::LEVEL1_LADYBIRD_GIVE_LUBKA_MAGNIFYING_GLASS},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_ARROWS_INTRO, TextID::LEVEL1_LADYBIRD_EXPLAIN_ARROWS},
+    {AudioClipID::LEVEL1_DIALOG_LUBKA_LINE_1, TextID::LEVEL1_LUBKA_1},
+    {AudioClipID::LEVEL1_DIALOG_LUBKA_LINE_2, TextID::LEVEL1_LUBKA_2},
+    {AudioClipID::LEVEL1_DIALOG_LUBKA_LINE_3, TextID::LEVEL1_LUBKA_3},
+    {AudioClipID::LEVEL1_DIALOG_LUBKA_INTERESTING_INSECT, TextID::LEVEL1_LUBKA_INTERESTING_FLY},
+    // Level 2: the panel lines speak the panels' texts.
+    {AudioClipID::LEVEL2_DIALOG_LADYBIRD_FIND_WAND_1, TextID::LEVEL2_SCREEN_1_UP},
+    {AudioClipID::LEVEL2_DIALOG_LADYBIRD_FIND_WAND_2, TextID::LEVEL2_SCREEN_1_DOWN},
+    {AudioClipID::LEVEL2_DIALOG_LADYBIRD_TIDY_ROOM, TextID::LEVEL2_SCREEN_2},
+    {AudioClipID::LEVEL2_DIALOG_LADYBIRD_CONGRATZ, TextID::LEVEL2_SCREEN_3},
+    {AudioClipID::LEVEL2_DIALOG_LUBKA_MOON_QUESTION, TextID::LEVEL2_LIUBKA_1},
+    {AudioClipID::LEVEL2_DIALOG_GRANDMA_LINE, TextID::LEVEL2_BABA_1},
+    // Level 3.
+    {AudioClipID::LEVEL3_DIALOG_LADYBIRD_PRESS_GRANDMA, TextID::LEVEL3_LADYBIRD_TAP_GRANDMA},
+    {AudioClipID::LEVEL3_DIALOG_LADYBIRD_TICKLE_LUBKA, TextID::LEVEL3_LADYBIRD_TICKLE_LUBKA_FEET},
+    {AudioClipID::LEVEL3_DIALOG_LADYBIRD_EXPLORE_ROOM, TextID::LEVEL3_LADYBIRD_TAP_OBJECTS},
+    {AudioClipID::LEVEL3_DIALOG_GRANDMA_STORY, TextID::LEVEL3_GRANDMA_READING},
+    {AudioClipID::LEVEL3_DIALOG_LUBKA_WOW2, TextID::LEVEL3_LUBKA_WOW},
+};
+
+std::vector<std::string_view> SplitOn(std::string_view text, std::string_view separator) {
+  std::vector<std::string_view> pieces;
+  while (true) {
+    size_t at = text.find(separator);
+    std::string_view piece = text.substr(0, at);
+    if (!piece.empty()) pieces.push_back(piece);
+    if (at == std::string_view::npos) return pieces;
+    text.remove_prefix(at + separator.size());
+  }
+}
+
+std::vector<std::string_view> Sentences(std::string_view text) {
+  std::vector<std::string_view> out;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    bool end = text[i] == '.' || text[i] == '!' || text[i] == '?';
+    bool last = i + 1 == text.size();
+    if ((end && (last || text[i + 1] == ' ' || text[i + 1] == '\n')) || last) {
+      out.push_back(text.substr(start, i + 1 - start));
+      start = i + 1;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<SubtitleChoice> SubtitleForClip(AudioClipID clip) {
+  for (const Pairing& p : kPairings)
+    if (p.clip == clip) return SubtitleChoice{p.text, p.part, p.parts};
+  std::string_view name = ToString(clip);
+  size_t dialog = name.find("_DIALOG_");
+  if (dialog == std::string_view::npos) return std::nullopt;
+  std::string textName = std::string(name.substr(0, dialog)) + std::string(name.substr(dialog + 7));
+  auto text = TextIDFromString(textName);
+  if (!text || !LangManager::HasTextFor(*text)) return std::nullopt;
+  return SubtitleChoice{*text};
+}
+
+std::string ClipNameInWords(AudioClipID clip) {
+  std::string_view name = ToString(clip);
+  // Drop the scene word and the kind word: they say where, not what.
+  size_t first = name.find('_');
+  std::string_view rest = first == std::string_view::npos ? name : name.substr(first + 1);
+  for (std::string_view kind : {"DIALOG_", "SFX_"})
+    if (rest.starts_with(kind)) rest.remove_prefix(kind.size());
+  std::string words;
+  for (char c : rest) words += c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
+  return words;
+}
+
+std::string TextPart(std::string_view text, int part, int parts) {
+  if (parts <= 1) return std::string(text);
+  std::vector<std::string_view> pieces = SplitOn(text, "\n\n");
+  if (int(pieces.size()) < parts) pieces = SplitOn(text, "\n");
+  if (int(pieces.size()) < parts) pieces = Sentences(text);
+  size_t n = pieces.size();
+  size_t from = n * size_t(part) / size_t(parts), to = n * size_t(part + 1) / size_t(parts);
+  std::string out;
+  for (size_t i = from; i < to; ++i) {
+    std::string_view p = pieces[i];
+    while (!p.empty() && (p.front() == ' ' || p.front() == '\n')) p.remove_prefix(1);
+    if (!out.empty()) out += ' ';
+    out += p;
+  }
+  return out;
+}
+
+std::string SpokenTextForClip(AudioClipID clip, std::string_view language) {
+  std::string_view lang = language == "bg" ? "bg" : "en";
+  if (auto choice = SubtitleForClip(clip)) {
+    std::string text =
+        TextPart(LangManager::GetTextFor(choice->text, lang), choice->part, choice->parts);
+    if (text.find_first_not_of(" \n") != std::string::npos) return text;
+  }
+  return ClipNameInWords(clip);
+}
+
+}  // namespace pb::contentgen

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "narration/audio/audio_clip_id.h"
+#include "narration/text/text_id.h"
+
+namespace pb::contentgen {
+
+// The subtitle that goes with a voice line: a text, or one of `parts` nearly
+// equal runs of its sentences where one text is spoken as several lines.
+struct SubtitleChoice {
+  TextID text = TextID::NONE;
+  int part = 0;
+  int parts = 1;
+};
+
+// The scenes' pairing of the clip with a text where they pair it, else the
+// text of the clip's name without its DIALOG word ("LEVEL1_DIALOG_X" ->
+// "LEVEL1_X") when there is one; nothing otherwise.
+std::optional<SubtitleChoice> SubtitleForClip(AudioClipID clip);
+
+// The clip's name in words: "LEVEL1_DIALOG_LUBKA_LINE_1" -> "lubka line 1".
+std::string ClipNameInWords(AudioClipID clip);
+
+// Part `part` of `parts` of a text: split at empty lines when it has enough
+// paragraphs, else at line breaks, else after sentence ends.
+std::string TextPart(std::string_view text, int part, int parts);
+
+// What the line says in `language` ("en", "bg"; "any" speaks English): its
+// subtitle's text, or its name in words when it has none or that is empty.
+std::string SpokenTextForClip(AudioClipID clip, std::string_view language);
+
+}  // namespace pb::contentgen
