@@ -1,7 +1,14 @@
 #include "content/register_content.h"
 
+#include "content/scenes/level01/level1_scene.h"
+#include "engine/core/scene_registry.h"
+#include "narration/text/scene_text_lookup.h"
+
 namespace pb {
 
-void RegisterContent() {}
+void RegisterContent() {
+  InstallSceneTextLookup();
+  SceneRegistry::RegisterScene("Level1", BuildLevel1Scene);
+}
 
 }  // namespace pb

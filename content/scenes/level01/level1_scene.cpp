@@ -1,0 +1,391 @@
+#include "content/scenes/level01/level1_scene.h"
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/hole_overlay.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_path.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "framework/input/drag_gesture_recognizer.h"
+#include "framework/input/touch_dispatcher.h"
+#include "framework/scene/camera_manager.h"
+#include "framework/scene/settings_manager.h"
+#include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/level01/level1_ladybird_audio_handler.h"
+#include "levels/level01/level1_lubka_script.h"
+#include "levels/level01/level1_lubka_walking_behaviour.h"
+#include "levels/level01/level1_magnifying_glass_script.h"
+#include "levels/level01/level1_manager.h"
+#include "levels/level01/level1_striped_fly.h"
+#include "levels/level01/level1_tutorial_overlay_manager.h"
+#include "levels/level01/lubka_path.h"
+#include "narration/audio/audio_manager.h"
+#include "narration/narrator/ladybird_animations.h"
+#include "narration/narrator/level3_ladybird_script.h"
+#include "narration/text/text_bubble_handler.h"
+
+namespace pb {
+namespace {
+
+SpriteRenderer* PlaceSprite(Engine& e, const char* name, const char* path, Vector2 at, Vector2 size,
+                            int order, GameObject* parent = nullptr) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetPosition(at);
+  auto* s = o->AddComponent<SpriteRenderer>();
+  s->SetSprite(path);
+  s->size = size;
+  s->sortingOrder = order;
+  return s;
+}
+
+SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order) {
+  o->AddComponent<MeshRenderer>()->sortingOrder = order;
+  auto* s = o->AddComponent<SkeletonAnimation>();
+  s->skeletonDataPath = data;
+  s->animationName = animation;
+  s->loop = true;
+  return s;
+}
+
+TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {
+  GameObject* holder = e.CreateObject(owner->name + "Bubble", canvas);
+  GameObject* bubble = e.CreateObject("Bubble", holder);
+  auto* image = bubble->AddComponent<Image>();
+  image->SetSprite("Common/Images/text_bubble");
+  image->rectTransform()->SetSize({520, 220});
+  image->raycastTarget = false;
+  GameObject* label = e.CreateObject("Text", bubble);
+  auto* text = label->AddComponent<Text>();
+  text->fontSize = 36;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->SetColor({0.1f, 0.1f, 0.1f, 1});
+  text->raycastTarget = false;
+  text->rectTransform()->SetSize({480, 200});
+  auto* handler = owner->AddComponent<TextBubbleHandler>();
+  handler->holderBubble = holder;
+  handler->bubble = bubble;
+  handler->bubbleText = text;
+  handler->followObject = true;
+  handler->textBubbleOffset = offset;
+  return handler;
+}
+
+ParticleSystem* Cue(Engine& e, const char* name, Vector2 at) {
+  GameObject* o = e.CreateObject(name);
+  o->transform().SetPosition(at);
+  GameObject* sparkle = e.CreateObject("Sparkle", o);
+  auto* particles = sparkle->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 120;
+  particles->startSize = 12;
+  particles->emissionRate = 25;
+  particles->renderer()->sortingOrder = 60;
+  auto* root = o->AddComponent<ParticleSystem>();
+  root->emissionRate = 0;
+  return root;
+}
+
+LubkaRoutePoint Node(Vector2 at, int prev, int next, GameObject* parent, int order,
+                     const char* forward, bool forwardFlipped, const char* backward,
+                     bool backwardFlipped) {
+  LubkaRoutePoint p;
+  p.position = at;
+  p.localPosition = at;
+  p.prevNodeIndex = prev;
+  p.nextNodeIndex = next;
+  p.parentObject = parent;
+  p.sortingOrder = order;
+  p.forwardAnimationName = forward;
+  p.isForwardAnimationFlipped = forwardFlipped;
+  p.backwardAnimationName = backward;
+  p.isBackwardAnimationFlipped = backwardFlipped;
+  return p;
+}
+
+}  // namespace
+
+void BuildLevel1Scene(Engine& e) {
+  // ---- services ----
+  e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
+  e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
+  e.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  GameObject* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().SetPosition({-100, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f};
+  auto* cameraManager = cameraObject->AddComponent<CameraManager>();
+  cameraManager->minX = -100;
+  cameraManager->maxX = 500;
+
+  // ---- the meadow ----
+  PlaceSprite(e, "Sky", "Level1/Images/sky", {200, 300}, {2900, 1000}, -30);
+  PlaceSprite(e, "Meadow", "Level1/Images/meadow", {200, -300}, {2900, 1000}, -20);
+  PlaceSprite(e, "Sign", "Level1/Images/sign", {900, -120}, {220, 300}, -5);
+  PlaceSprite(e, "Cloud", "Level1/Images/cloud", {-500, 560}, {360, 180}, -15)
+      ->gameObject()
+      ->AddComponent<BoxCollider2D>()
+      ->size = {360, 180};
+  PlaceSprite(e, "Mushroom", "Level1/Images/mushroom", {-820, -560}, {180, 200}, 5);
+  PlaceSprite(e, "Flower", "Level1/Images/flower", {1150, -520}, {160, 220}, 5);
+
+  // The UI rides on the camera, so the arrows and the full-screen panels stay
+  // on screen while the camera hint moves it.
+  GameObject* ui = e.CreateObject("UI", cameraObject);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = 200;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+
+  // ---- narrator: small at first, the glass makes her grow ----
+  GameObject* narrator = e.CreateObject("Ladybird");
+  narrator->transform().SetPosition({-700, 250});
+  narrator->transform().SetLocalScale({0.35f, 0.35f, 1});
+  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
+  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
+  narratorChild->AddComponent<LadybirdAnimations>();
+  narrator->AddComponent<BoxCollider2D>()->size = {260, 220};
+  auto* path = narrator->AddComponent<TweenPath>();
+  path->pathName = "LadybirdPath";
+  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
+  Bubble(e, narrator, ui, {-378, -133, -90});
+  auto* ladybirdScript = narrator->AddComponent<Level3LadybirdScript>();
+  ladybirdScript->ladybird = narratorChild;
+  ladybirdScript->panelPosition = {-300, 0, 0};
+  ladybirdScript->panelScale = 1.5f;
+  auto* audioHandler = narrator->AddComponent<Level1LadybirdAudioHandler>();
+  using A = AudioClipID;
+  using T = TextID;
+  audioHandler->audioAnimationDataList = {
+      {A::LEVEL1_DIALOG_LADYBIRD_HALLO, {T::LEVEL1_LADYBIRD_INTRO, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_SUCCESS, {T::LEVEL1_LADYBIRD_MAG_GLASS_SUCCESS, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_INTRO_EXPLANATION_1,
+       {T::LEVEL1_LADYBIRD_INTRO_EXPLANATION_1, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_MEET_LUBKA, {T::LEVEL1_LADYBIRD_TAP_LUBKA, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_1, {T::LEVEL1_LADYBIRD_EXPLAIN_LUBKA_1, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, {T::LEVEL1_LADYBIRD_EXPLAIN_LUBKA_2, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_DRAG_LUBKA, {T::LEVEL1_LADYBIRD_DRAG_LUBKA, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_GIVE_LUBKA_MAG_GLASS,
+       {T::LEVEL1_LADYBIRD_GIVE_LUBKA_MAGNIFYING_GLASS, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_ARROWS_INTRO, {T::LEVEL1_LADYBIRD_EXPLAIN_ARROWS, false}},
+      {A::LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_DIRECTING_LINE_1,
+       {T::LEVEL1_LADYBIRD_MAG_GLASS_DIRECTING_LINE_1, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_DIRECTING_LINE_2,
+       {T::LEVEL1_LADYBIRD_MAG_GLASS_DIRECTING_LINE_2, true}},
+      {A::LEVEL1_DIALOG_LADYBIRD_VISUAL_CUE, {T::LEVEL1_LADYBIRD_VISUAL_CUE, true}},
+  };
+
+  // ---- Lubka on her route ----
+  GameObject* ground = e.CreateObject("LubkaGround");
+  GameObject* routeObject = e.CreateObject("LubkaPath");
+  auto* route = routeObject->AddComponent<LubkaPath>();
+  route->pathName = "LubkaPath";
+  route->nodes = {
+      Node({-250, -420}, -1, 1, ground, 20, "side_walk", true, "side_walk", false),
+      Node({150, -380}, 0, 2, ground, 20, "side_walk", true, "side_walk", false),
+      Node({550, -330}, 1, 3, ground, 18, "back_walk", false, "side_walk", false),
+      Node({800, -160}, 2, -1, ground, 16, "back_walk", false, "front_walk", false),
+  };
+  route->nodeCount = int(route->nodes.size());
+  route->initialized = true;
+  GameObject* lubka = e.CreateObject("Lubka", ground);
+  lubka->transform().SetLocalPosition({-250, -420, 0});
+  AddSkeleton(lubka, "Level1/Animations/lubka", "front_idle", 20);
+  lubka->AddComponent<BoxCollider2D>()->size = {260, 520};
+  lubka->GetComponent<BoxCollider2D>()->offset = {0, 240};
+  lubka->AddComponent<DragAndPressGestureRecognizer>();
+  Bubble(e, lubka, ui, {180, 550, 0});
+  lubka->AddComponent<Level1LubkaScript>();
+  auto* walk = lubka->AddComponent<Level1LubkaWalkingBehaviour>();
+  walk->lubkaPathObject = routeObject;
+
+  // ---- the magnifying glass ----
+  GameObject* glass = e.CreateObject("MagGlass");
+  glass->transform().SetPosition({-350, 120});
+  glass->AddComponent<SpriteRenderer>()->size = {180, 240};
+  glass->GetComponent<SpriteRenderer>()->SetSprite("Level1/Images/magnifying_glass");
+  glass->GetComponent<SpriteRenderer>()->sortingOrder = 30;
+  auto* glassBox = glass->AddComponent<BoxCollider2D>();
+  glassBox->size = {180, 240};
+  glassBox->isTrigger = true;
+  auto* bodyBox = glass->AddComponent<BoxCollider2D>();
+  bodyBox->size = {150, 150};
+  bodyBox->offset = {0, 40};
+  glass->AddComponent<DragGestureRecognizer>();
+  auto* glassScript = glass->AddComponent<Level1MagnifyingGlassScript>();
+  glassScript->glassCollider = glassBox;
+  glassScript->bodyCollider = bodyBox;
+
+  // ---- the striped fly and its two routes ----
+  GameObject* fly = e.CreateObject("StripedFly");
+  fly->transform().SetPosition({1100, 450});
+  AddSkeleton(fly, "Level1/Animations/striped_fly", "idle", 35);
+  fly->AddComponent<BoxCollider2D>()->size = {160, 120};
+  Bubble(e, fly, ui, {350, 140, 0});
+  fly->AddComponent<Level1StripedFly>();
+  auto* route1 = e.CreateObject("StripedFlyRoute1")->AddComponent<TweenPath>();
+  route1->pathName = "Route1";
+  route1->nodes = {{1100, 450, 0}, {700, 520, 0}, {300, 430, 0}, {-100, 520, 0}, {-500, 450, 0}};
+  auto* route2 = e.CreateObject("StripedFlyRoute2")->AddComponent<TweenPath>();
+  route2->pathName = "Route2";
+  route2->nodes = {{-500, 450, 0}, {-100, 380, 0}, {300, 470, 0}, {700, 390, 0}, {1100, 450, 0}};
+
+  // ---- cues, start arrow, overlay ----
+  auto* ladybirdCue = Cue(e, "LadybirdVisualCue", {-700, 250});
+  ladybirdCue->gameObject()->SetActive(false);
+  auto* lubkaCue = Cue(e, "LubkaVisualCue", {-250, -150});
+
+  auto* overlay = PlaceSprite(e, "TutorialOverlay", "Level1/Images/tutorial_overlay", {200, 0},
+                              {4000, 2000}, 100);
+  overlay->sortingLayerName = "OverAll";
+  overlay->SetMaterial(HoleOverlay::Create());
+  auto* overlayManager = overlay->gameObject()->AddComponent<Level1TutorialOverlayManager>();
+  overlayManager->renderer = overlay;
+
+  auto* arrowBackground =
+      PlaceSprite(e, "TutorialArrowBackground", "Level1/Images/tutorial_arrow_background", {0, 0},
+                  {420, 420}, 110);
+  arrowBackground->sortingLayerName = "OverAll";
+  arrowBackground->gameObject()->AddComponent<BoxCollider2D>()->size = {420, 420};
+  auto* arrow =
+      PlaceSprite(e, "TutorialArrow", "Level1/Images/tutorial_arrow", {0, 0}, {300, 300}, 120);
+  arrow->sortingLayerName = "OverAll";
+
+  // ---- navigation arrows (their glows are the manager's own) ----
+  GameObject* manager = e.CreateObject("Level1Manager");
+  auto* nav = e.CreateObject("NavigationHandler")->AddComponent<InterActivitiesNavigationHandler>();
+  auto makeArrow = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
+    GameObject* glow = e.CreateObject(std::string(name) + "Glow", ui);
+    glow->transform().SetLocalPosition(at);
+    auto* glowImage = glow->AddComponent<Image>();
+    glowImage->SetSprite("Common/Images/arrow_next_level_glow");
+    glowImage->rectTransform()->SetSize({240, 240});
+    glowImage->raycastTarget = false;
+    GameObject* o = e.CreateObject(name, ui);
+    o->transform().SetLocalPosition(at);
+    auto* image = o->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->rectTransform()->SetSize({180, 180});
+    o->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
+    return std::pair{o, glow};
+  };
+  auto [next, nextGlow] = makeArrow("NextArrow", "Common/Images/arrow_next_level", {880, -640, 0},
+                                    "NextArrowWasTapped");
+  auto [prev, prevGlow] = makeArrow("PrevArrow", "Common/Images/arrow_prev_level", {-880, -640, 0},
+                                    "PrevArrowWasTapped");
+  nav->nextArrow = next;
+  nav->prevArrow = prev;
+  nav->areArrowsActive = false;  // the tutorial's early lines come first
+  nav->arrowsLogicHandler = manager;
+  nav->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
+  nav->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
+
+  // The navigation question.
+  GameObject* navDim = e.CreateObject("NavigationDimPanel", ui);
+  auto* navDimImage = navDim->AddComponent<Image>();
+  navDimImage->rectTransform()->SetSize({2048, 1536});
+  navDimImage->SetColor({0, 0, 0, 0});
+  navDimImage->raycastTarget = false;
+  navDim->AddComponent<BoxCollider2D>()->size = {10000, 10000};
+  nav->dimPanel = navDimImage;
+  GameObject* dialog = e.CreateObject("NavigationDialog", ui);
+  auto* dialogText = e.CreateObject("Question", dialog)->AddComponent<Image>();
+  dialogText->rectTransform()->SetSize({900, 300});
+  dialogText->gameObject()->transform().SetLocalPosition({0, 150, 0});
+  nav->dialogHolder = dialog;
+  nav->dialogTextImage = dialogText;
+  auto dialogButton = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
+    GameObject* b = e.CreateObject(name, dialog);
+    b->transform().SetLocalPosition(at);
+    auto* image = b->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->rectTransform()->SetSize({220, 160});
+    b->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
+  };
+  dialogButton("Yes", "Common/Images/navigation_dialog/yes", {-200, -150, 0},
+               "DialogButtonYesWasPressed");
+  dialogButton("No", "Common/Images/navigation_dialog/no", {200, -150, 0},
+               "DialogButtonNoWasPressed");
+
+  // ---- final panel, dim and fade panels ----
+  GameObject* dim = e.CreateObject("DimPanel", ui);
+  auto* dimImage = dim->AddComponent<Image>();
+  dimImage->rectTransform()->SetSize({2048, 1536});
+  dimImage->SetColor({0, 0, 0, 0});
+  dimImage->raycastTarget = false;
+  GameObject* panel = e.CreateObject("FinalPanel", ui);
+  auto* panelImage = panel->AddComponent<Image>();
+  panelImage->SetSprite("Common/Images/explanation_panel");
+  panelImage->rectTransform()->SetSize({1500, 900});
+  panelImage->raycastTarget = false;
+  auto* panelText = e.CreateObject("FinalPanelText", panel)->AddComponent<Text>();
+  panelText->rectTransform()->SetSize({900, 700});
+  panelText->gameObject()->transform().SetLocalPosition({200, 0, 0});
+  panelText->fontSize = 44;
+  panelText->alignment = TextAnchor::MiddleCenter;
+  panelText->SetColor({0.15f, 0.1f, 0.05f, 1});
+  panelText->raycastTarget = false;
+  panel->SetActive(false);
+  GameObject* fade = e.CreateObject("FadePanel", ui);
+  auto* fadeImage = fade->AddComponent<Image>();
+  fadeImage->rectTransform()->SetSize({2048, 1536});
+  fadeImage->raycastTarget = false;
+
+  // One burst of sparks; the manager places and activates each copy.
+  GameObject* fireworks = e.CreateObject("Firework");
+  auto* sparks = fireworks->AddComponent<ParticleSystem>();
+  sparks->duration = 0.4f;
+  sparks->loop = false;
+  sparks->emissionRate = 150;
+  sparks->startLifetime = 1.2f;
+  sparks->startSpeed = 380;
+  sparks->startSize = 14;
+  sparks->startColor = {1, 0.8f, 0.3f, 1};
+  sparks->renderer()->sortingLayerName = "OverAll";
+  sparks->renderer()->sortingOrder = 160;
+  fireworks->SetActive(false);
+
+  // The settings backdrop's own manager and its panel.
+  GameObject* backdrop = e.CreateObject(SettingsManager::kBackdropManagerName);
+  GameObject* backdropPanel = e.CreateObject("SettingsFadePanel", ui);
+  auto* backdropImage = backdropPanel->AddComponent<Image>();
+  backdropImage->rectTransform()->SetSize({2048, 1536});
+  backdropImage->SetColor({0, 0, 0, 1});
+  backdropImage->SetOpacity(0);
+  backdropImage->raycastTarget = false;
+  backdrop->AddComponent<GameManager>()->fadePanel = backdropImage;
+
+  // ---- the manager ----
+  auto* m = manager->AddComponent<Level1Manager>();
+  m->fadePanel = fadeImage;
+  m->dimPanel = dimImage;
+  m->fireworksTemplate = fireworks;
+  m->ladybirdVisualCue = ladybirdCue;
+  m->lubkaVisualCue = lubkaCue;
+  m->nextLevelButton = next;
+  m->prevLevelButton = prev;
+  m->nextLevelButtonGlow = nextGlow;
+  m->prevLevelButtonGlow = prevGlow;
+  m->panel = panel;
+  m->textPanel = panelText;
+  m->magGlass = glass;
+  m->ladybird = narrator;
+  m->lubka = lubka;
+  m->stripedFly = fly;
+  m->tutorialOverlayManager = overlayManager;
+  m->_tutorialArrowBackground = arrowBackground->gameObject();
+  m->_tutorialArrow = arrow->gameObject();
+  m->navigationHandler = nav;
+  walk->level1Manager = m;
+  fly->GetComponent<Level1StripedFly>()->level1Manager = m;
+}
+
+}  // namespace pb

@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/register_content.h"
+#include "engine/audio/clip_length_manifest.h"
+#include "engine/core/core.h"
+#include "engine/physics/collider2d.h"
+#include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/text.h"
+#include "framework/input/touch_dispatcher.h"
+#include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/level01/level1_manager.h"
+#include "narration/audio/audio_manager.h"
+#include "tests/engine/core/test_support.h"
+
+namespace pb {
+namespace {
+
+using ID = AudioClipID;
+constexpr double kFrame = 1.0 / 60;
+
+// The real meadow, loaded the way the game loads it, with every event kept.
+class Level1ManagerTest : public ::testing::Test {
+ public:
+  Level1ManagerTest() {
+    TouchDispatcher::Reset();
+    previousSink_ = Events::SetSink([this](std::string_view event, const auto& fields) {
+      std::string line(event);
+      for (auto& f : fields)
+        if (auto* s = std::get_if<std::string>(&f.value)) line += " " + f.key + "=" + *s;
+      events.push_back(line);
+    });
+    // Realistic line lengths, so that lines overlap as they do in the game.
+    EXPECT_TRUE(
+        ClipLengthManifest::Load(PB_TEST_FIXTURES "/../../content/manifest/clip_lengths.txt"));
+    RegisterContent();
+    EXPECT_TRUE(engine.LoadSceneNow("Level1"));
+    m = Level1Manager::Instance();
+    EXPECT_NE(m, nullptr);
+    nav = engine.FindObjectOfType<InterActivitiesNavigationHandler>();
+    engine.Step(kFrame);
+  }
+  ~Level1ManagerTest() override {
+    Events::SetSink(std::move(previousSink_));
+    TouchDispatcher::Reset();
+    ClipLengthManifest::Reset();
+  }
+
+  void Seconds(double s) {
+    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) engine.Step(kFrame);
+  }
+  bool RunUntil(const std::function<bool()>& done, double timeout) {
+    for (int i = 0, n = int(timeout * 60); i < n; ++i) {
+      if (done()) return true;
+      engine.Step(kFrame);
+    }
+    return done();
+  }
+  Vector2 Pixel(Vector2 world) { return Camera::main(engine)->WorldToScreenPoint(world).xy(); }
+  Vector2 At(const char* path) {
+    GameObject* o = engine.FindPath(path);
+    EXPECT_NE(o, nullptr) << path;
+    if (!o) return {};
+    if (auto* c = o->GetComponent<Collider2D>()) return c->bounds().center.xy();
+    return o->transform().position().xy();
+  }
+  void Tap(Vector2 world) {
+    engine.input().FeedTouchBegan(1, Pixel(world));
+    engine.Step(kFrame);
+    engine.input().FeedTouchEnded(1, Pixel(world));
+    engine.Step(kFrame);
+  }
+  void Drag(Vector2 from, Vector2 to, double seconds = 0.6) {
+    engine.input().FeedTouchBegan(1, Pixel(from));
+    engine.Step(kFrame);
+    int n = int(seconds * 60);
+    for (int i = 1; i <= n; ++i) {
+      engine.input().FeedTouchMoved(1, Pixel(Vector2::Lerp(from, to, float(i) / float(n))));
+      engine.Step(kFrame);
+    }
+    engine.input().FeedTouchEnded(1, Pixel(to));
+    engine.Step(kFrame);
+  }
+  int Count(const std::string& needle) const {
+    int n = 0;
+    for (auto& e : events) n += e.find(needle) != std::string::npos;
+    return n;
+  }
+  bool Started(const char* clip) const {
+    return Count(std::string("dialog_start clip=") + clip + " ") > 0;
+  }
+  int LogCount(std::string_view needle) const {
+    int n = 0;
+    for (auto& l : log.lines) n += l.find(needle) != std::string::npos;
+    return n;
+  }
+  float GlassAngle() const { return m->magGlass->transform().eulerAngles().z; }
+
+  ScopedHeadlessPlatform platform;
+  Engine engine;
+  test::LogCapture log;
+  Level1Manager* m = nullptr;
+  InterActivitiesNavigationHandler* nav = nullptr;
+  std::vector<std::string> events;
+
+ private:
+  Events::Sink previousSink_;
+};
+
+TEST_F(Level1ManagerTest, SceneStartsUnderTheOverlayWithOneFinger) {
+  EXPECT_FALSE(engine.input().multiTouchEnabled());
+  EXPECT_FALSE(nav->areArrowsActive);
+  // Before the start arrow, the overlay takes a tap on the ladybird.
+  Seconds(1.5);
+  Tap(At("Ladybird"));
+  Seconds(0.2);
+  EXPECT_FALSE(m->_wasLadybirdPressed);
+  EXPECT_FALSE(m->IsRoutineRunning("Game"));
+
+  Tap(At("TutorialArrowBackground"));
+  EXPECT_TRUE(m->_tutorialArrowBackgroundWasPressed);
+  Seconds(0.4);
+  EXPECT_EQ(engine.Find("TutorialArrowBackground"), nullptr);
+  EXPECT_TRUE(m->IsRoutineRunning("Game"));
+  // Step 2 moves the ladybird's tap in front of the overlay.
+  Seconds(1);
+  Tap(At("Ladybird"));
+  EXPECT_TRUE(m->_wasLadybirdPressed);
+  EXPECT_TRUE(RunUntil([&] { return Started("LEVEL1_DIALOG_LADYBIRD_HALLO"); }, 1));
+}
+
+// Each waiting routine against the flags set before it starts: a report that
+// came before its step counts, except the ladybird tap of step 15.
+struct WaitCase {
+  const char* routine;
+  bool Level1Manager::*flag;
+  bool ends;
+};
+
+TEST_F(Level1ManagerTest, TutorialWaitsEndOnTheirOwnFlagsOnly) {
+  const WaitCase cases[] = {
+      {"WaitForInputFromLadybird", &Level1Manager::_wasLadybirdPressed, true},
+      {"WaitForInputFromLadybird", &Level1Manager::_wasLadybirdMagnified, true},
+      {"WaitForInputFromLadybird", &Level1Manager::_hasLadybirdBeenPressed, false},
+      {"WaitForUserToMagnifyLadybird", &Level1Manager::_wasLadybirdMagnified, true},
+      {"WaitForUserToMagnifyLadybird", &Level1Manager::_wasLadybirdPressed, false},
+      {"WaitForInputFromLubka", &Level1Manager::_wasLubkaPressed, true},
+      {"WaitForInputFromLubka", &Level1Manager::_wasLubkaDragged, false},
+      {"WaitForPressFromLadybird", &Level1Manager::_hasLadybirdBeenPressed, false},
+      {"WaitForPressFromLadybird", &Level1Manager::_wasLadybirdPressed, false},
+      {"WaitForUserToDragLubka", &Level1Manager::_wasLubkaDragged, true},
+      {"WaitForUserToDragLubka", &Level1Manager::_wasLubkaPressed, false},
+      {"WaitForLubkaToLookThroughMagGlass", &Level1Manager::_wasLubkaGivenMagGlass, true},
+      {"WaitForLubkaToLookThroughMagGlass", &Level1Manager::_isMagGlassOverlappingLubka, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.routine);
+    for (bool Level1Manager::*f :
+         {&Level1Manager::_wasLadybirdPressed, &Level1Manager::_wasLadybirdMagnified,
+          &Level1Manager::_hasLadybirdBeenPressed, &Level1Manager::_wasLubkaPressed,
+          &Level1Manager::_wasLubkaDragged, &Level1Manager::_wasLubkaGivenMagGlass,
+          &Level1Manager::_isMagGlassOverlappingLubka})
+      m->*f = false;
+    m->*c.flag = true;
+    ASSERT_TRUE(m->StartRoutine(c.routine));
+    // Checked at once; once it holds, one more frame.
+    engine.Step(kFrame);
+    engine.Step(kFrame);
+    EXPECT_EQ(m->IsRoutineRunning(c.routine), !c.ends);
+    Seconds(0.5);
+    EXPECT_EQ(m->IsRoutineRunning(c.routine), !c.ends);
+    m->StopRoutine(c.routine);
+  }
+}
+
+TEST_F(Level1ManagerTest, LadybirdTapAtStep15CountsOnlyAfterTheStepBegan) {
+  m->_hasLadybirdBeenPressed = true;
+  m->StartRoutine("WaitForPressFromLadybird");
+  Seconds(0.5);
+  EXPECT_TRUE(m->IsRoutineRunning("WaitForPressFromLadybird"));
+  m->LadybirdWasPressed();
+  Seconds(0.1);
+  EXPECT_FALSE(m->IsRoutineRunning("WaitForPressFromLadybird"));
+}
+
+// 1007 and 1008 are two High items: a High interrupting question that stops
+// 1007 drops 1008 without a report.
+TEST_F(Level1ManagerTest, LubkaExplanationWaitEndsWhenBothLinesAreGone) {
+  auto* audio = AudioManager::Instance();
+  ASSERT_NE(audio, nullptr);
+  ASSERT_TRUE(audio->PlayDialog(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_1, 0.5f, m, nullptr,
+                                AudioDialogPriority::High, false));
+  ASSERT_TRUE(audio->PlayDialog(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, 0.5f, m, nullptr,
+                                AudioDialogPriority::High, false));
+  m->StartRoutine("WaitForLadybirdToExplainLubka");
+  Seconds(0.3);
+  EXPECT_TRUE(m->IsRoutineRunning("WaitForLadybirdToExplainLubka"));
+
+  audio->PlayDialog(ID::COMMON_DIALOG_NAVIGATION_GO_FORWARD_QUESTION, 0.5f, nullptr, nullptr,
+                    AudioDialogPriority::High, true);
+  Seconds(0.2);
+  EXPECT_FALSE(audio->IsCurrentOrQueued(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2));
+  EXPECT_FALSE(m->IsRoutineRunning("WaitForLadybirdToExplainLubka"));
+}
+
+TEST_F(Level1ManagerTest, LubkaExplanationWaitEndsWhen1008Ends) {
+  auto* audio = AudioManager::Instance();
+  audio->PlayDialog(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_1, 0.5f, m, nullptr,
+                    AudioDialogPriority::High, false);
+  audio->PlayDialog(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, 0.5f, m, nullptr,
+                    AudioDialogPriority::High, false);
+  m->StartRoutine("WaitForLadybirdToExplainLubka");
+  // Between the two lines the wait holds on.
+  EXPECT_TRUE(RunUntil([&] { return Started("LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2"); }, 20));
+  EXPECT_TRUE(m->IsRoutineRunning("WaitForLadybirdToExplainLubka"));
+  EXPECT_TRUE(RunUntil([&] { return !m->IsRoutineRunning("WaitForLadybirdToExplainLubka"); }, 20));
+  EXPECT_TRUE(m->_didLadybirdExplainAboutLubka);
+}
+
+TEST_F(Level1ManagerTest, WiggleTurnsTheGlassAfterTenSecondsAndBack) {
+  float start = GlassAngle();
+  m->StartRoutine("WiggleMagGlass");
+  Seconds(9.9);
+  EXPECT_NEAR(GlassAngle(), start, 1e-3);
+  Seconds(0.5);
+  EXPECT_GT(std::abs(Mathf::DeltaAngle(GlassAngle(), start)), 1.0f);
+  // 1.8 s after the wiggle, then 0.4 s back to the start rotation.
+  Seconds(2.5);
+  EXPECT_NEAR(Mathf::DeltaAngle(GlassAngle(), start), 0, 0.5f);
+  EXPECT_EQ(tween::Count(m->magGlass.get()), 0);
+}
+
+TEST_F(Level1ManagerTest, WiggleSkipsAHeldGlassAndEndsOnceBothGoalsAreMet) {
+  float start = GlassAngle();
+  m->_isMagGlassBeingDragged = true;
+  m->StartRoutine("WiggleMagGlass");
+  Seconds(10.5);
+  EXPECT_NEAR(GlassAngle(), start, 1e-3);
+  m->_isMagGlassBeingDragged = false;
+  Seconds(9);  // the next chance comes 10 s after the skipped one
+  EXPECT_NEAR(GlassAngle(), start, 1e-3);
+  Seconds(1.2);
+  EXPECT_GT(std::abs(Mathf::DeltaAngle(GlassAngle(), start)), 1.0f);
+
+  m->_wasLadybirdMagnified = true;
+  m->_wasLubkaGivenMagGlass = true;
+  Seconds(0.1);
+  EXPECT_FALSE(m->IsRoutineRunning("WiggleMagGlass"));
+}
+
+// The end of a wiggle stops only its own turning: a glass released in that
+// time still flies all the way home.
+TEST_F(Level1ManagerTest, WiggleStopKeepsTheGlassFlightHome) {
+  Vector3 home = m->magGlassOriginalPosition;
+  m->StartRoutine("WiggleMagGlass");
+  Seconds(10.1);  // wiggling; its stop comes 1.8 s later
+  m->magGlass->transform().SetPosition(home + Vector3(600, -300, 0));
+  Seconds(1.6);
+  m->MoveMagGlassToInitialPosition();  // 0.35 s, cut across by the stop
+  Seconds(0.6);
+  EXPECT_LT(Vector3::Distance(m->magGlass->transform().position(), home), 1.0f);
+}
+
+TEST_F(Level1ManagerTest, DirectingLinesAlternateEveryFiveSecondsWhileTheGlassIsHeld) {
+  m->_isMagGlassBeingDragged = true;
+  m->StartRoutine("TryToPlayLadybirdDirectingLinesForMagGlass");
+  Seconds(4.8);
+  EXPECT_FALSE(Started("LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_DIRECTING_LINE_1"));
+  Seconds(0.4);
+  EXPECT_TRUE(Started("LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_DIRECTING_LINE_1"));
+  EXPECT_FALSE(Started("LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_DIRECTING_LINE_2"));
+  Seconds(5.2);
+  EXPECT_TRUE(Started("LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_DIRECTING_LINE_2"));
+
+  m->_isMagGlassBeingDragged = false;  // released: the next check ends it
+  Seconds(0.1);
+  EXPECT_FALSE(m->IsRoutineRunning("TryToPlayLadybirdDirectingLinesForMagGlass"));
+}
+
+TEST_F(Level1ManagerTest, DirectingLinesEndOnceTheLadybirdIsMagnified) {
+  m->_isMagGlassBeingDragged = true;
+  m->StartRoutine("TryToPlayLadybirdDirectingLinesForMagGlass");
+  Seconds(1);
+  m->_wasLadybirdMagnified = true;
+  Seconds(6);
+  EXPECT_FALSE(m->IsRoutineRunning("TryToPlayLadybirdDirectingLinesForMagGlass"));
+  EXPECT_FALSE(Started("LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_DIRECTING_LINE_1"));
+}
+
+TEST_F(Level1ManagerTest, ArrowsAreRefusedBeforeTheTutorialIsDone) {
+  m->NextLevelButtonWasTapped();
+  m->PrevLevelButtonWasTapped();
+  Seconds(2);
+  EXPECT_FALSE(log.Contains("Go to next level."));
+  EXPECT_FALSE(log.Contains("Go to prev level."));
+  EXPECT_FALSE(m->panel->activeSelf());
+}
+
+// Free play after Lubka's tap: the tutorial and its hints still run.
+class Level1ManagerFreePlayTest : public Level1ManagerTest {
+ public:
+  Level1ManagerFreePlayTest() {
+    m->_isTutorialDone = true;
+    nav->areArrowsActive = true;
+    nav->isActivityComplete = true;
+    m->StartRoutine("Game");
+    m->StartRoutine("WiggleMagGlass");
+    m->_isMagGlassBeingDragged = true;
+    m->StartRoutine("TryToPlayLadybirdDirectingLinesForMagGlass");
+    Seconds(0.1);
+  }
+};
+
+TEST_F(Level1ManagerFreePlayTest, NextArrowShowsThePanelAndAPanelTapLeavesForLevel2) {
+  Tap(At("NextArrow"));
+  EXPECT_EQ(LogCount("Go to next level."), 1);
+  // The panel is the last thing shown: the tutorial and its hints stop, and
+  // the arrows no longer answer.
+  EXPECT_FALSE(m->IsRoutineRunning("Game"));
+  EXPECT_FALSE(m->IsRoutineRunning("WiggleMagGlass"));
+  EXPECT_FALSE(m->IsRoutineRunning("TryToPlayLadybirdDirectingLinesForMagGlass"));
+  EXPECT_FALSE(nav->areArrowsActive);
+  Tap(At("NextArrow"));
+
+  Seconds(0.5);
+  EXPECT_TRUE(m->panel->activeSelf());
+  EXPECT_FALSE(m->textPanel->text.empty());
+  EXPECT_TRUE(Started("LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN"));
+  EXPECT_FALSE(m->ladybirdPressGR()->touchesEnabled);
+
+  // A tap anywhere, here on the ladybird, ends the panel.
+  Tap(At("Ladybird"));
+  EXPECT_TRUE(m->_panelWasPressed);
+  Seconds(1.1);
+  EXPECT_FALSE(log.Contains("Level2"));
+  Seconds(0.3);
+  EXPECT_EQ(m->fadePanelOpacity, 1);
+  EXPECT_EQ(LogCount("Scene 'Level2' couldn't be loaded because it is not registered."), 1);
+  EXPECT_EQ(LogCount("Go to next level."), 1);
+  Tap({0, 0});
+  Seconds(1.5);
+  EXPECT_EQ(LogCount("Scene 'Level2' couldn't be loaded"), 1);
+}
+
+TEST_F(Level1ManagerFreePlayTest, PrevArrowLeavesForHomeOnce) {
+  m->PrevLevelButtonWasTapped();
+  EXPECT_FALSE(nav->areArrowsActive);
+  m->PrevLevelButtonWasTapped();
+  m->NextLevelButtonWasTapped();
+  EXPECT_EQ(LogCount("Go to prev level."), 1);
+  EXPECT_FALSE(log.Contains("Go to next level."));
+  Seconds(1.4);
+  EXPECT_FALSE(m->panel->activeSelf());
+  EXPECT_EQ(LogCount("Scene 'Home' couldn't be loaded because it is not registered."), 1);
+}
+
+TEST_F(Level1ManagerFreePlayTest, ArrowsGlowFourteenHalfPulsesThenRest) {
+  m->GlowArrows();
+  EXPECT_TRUE(m->nextLevelButtonGlow->activeSelf());
+  Seconds(3);
+  EXPECT_TRUE(m->nextLevelButtonGlow->activeSelf());
+  Seconds(4);
+  EXPECT_FALSE(m->nextLevelButtonGlow->activeSelf());
+  EXPECT_FALSE(m->prevLevelButtonGlow->activeSelf());
+  EXPECT_EQ(m->nextLevelButton->transform().localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(m->glowCounter, 0);
+}
+
+TEST_F(Level1ManagerTest, TheManagerTakesTheAudioManagerAlongWhenItGoes) {
+  Ref<AudioManager> audio = AudioManager::Instance();
+  ASSERT_TRUE(audio);
+  engine.Destroy(m->gameObject());
+  engine.Step(kFrame);
+  EXPECT_EQ(AudioManager::Instance(), nullptr);
+  EXPECT_FALSE(audio);
+  // A fresh visit publishes its own audio manager and keeps one finger.
+  engine.LoadSceneNow("Level1");
+  engine.Step(kFrame);
+  EXPECT_NE(AudioManager::Instance(), nullptr);
+  EXPECT_FALSE(engine.input().multiTouchEnabled());
+}
+
+}  // namespace
+}  // namespace pb
