@@ -104,7 +104,10 @@ int Runner::Run(const Options& o) {
       }
       if (int rc = PlayFile(o.scenarioDir + "/" + script); rc != kOk) return rc;
     }
-    if (first) errors_ << "no scenes to play yet\n";
+    if (first) {
+      errors_ << list << " names no scene to play\n";
+      return kScenarioFailed;
+    }
     return kOk;
   }
   if (o.scene.empty()) {

@@ -120,7 +120,21 @@ void AnimationState::Drain() {
   draining_ = true;
   for (size_t i = 0; i < pending_.size(); ++i) {
     Pending p = pending_[i];  // a copy: listeners may grow the list
-    TrackEntry& e = *p.entry;
+    try {
+      Notify(p);
+    } catch (const std::exception& ex) {
+      Log::Error(std::string("Exception in an animation listener: ") + ex.what());
+    } catch (...) {
+      Log::Error("Exception in an animation listener");
+    }
+  }
+  pending_.clear();
+  draining_ = false;
+}
+
+void AnimationState::Notify(const Pending& p) {
+  TrackEntry& e = *p.entry;
+  {
     switch (p.kind) {
       case Kind::Start:
         if (e.onStart) e.onStart(e);
@@ -140,8 +154,6 @@ void AnimationState::Drain() {
         break;
     }
   }
-  pending_.clear();
-  draining_ = false;
 }
 
 void AnimationState::Pass(const std::shared_ptr<TrackEntry>& e, float from, float to) {

@@ -103,6 +103,7 @@ class AnimationState {
   bool ValidTrack(int track, const char* what) const;
   void Queue(Kind kind, const std::shared_ptr<TrackEntry>& e, const EventData* ev = nullptr);
   void Drain();
+  void Notify(const Pending& pending);
   // Events and completions of an entry between two track times.
   void Pass(const std::shared_ptr<TrackEntry>& e, float from, float to);
 

@@ -86,6 +86,7 @@ void AudioSource::Pause() {
 void AudioSource::UnPause() {
   if (!playing_ || !paused_) return;
   AudioService* audio = service();
+  if (!audio) return;
   paused_ = false;
   anchor_ = audio->now();
   audio->mixer().Play(*this);
@@ -107,6 +108,7 @@ void AudioSource::SetTime(float seconds) {
   position_ = std::isnan(seconds) ? 0.0 : std::clamp(double(seconds), 0.0, length);
   if (!playing_) return;
   AudioService* audio = service();
+  if (!audio) return;
   anchor_ = audio->now();
   if (!paused_) audio->mixer().Play(*this);
 }

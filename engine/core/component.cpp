@@ -37,6 +37,10 @@ bool Component::StartRoutine(std::string_view name, const Value& arg) {
     Log::Error("Routine '" + std::string(name) + "' of " + classInfo().name +
                " couldn't be started: " + e.what());
     return false;
+  } catch (...) {
+    Log::Error("Routine '" + std::string(name) + "' of " + classInfo().name +
+               " couldn't be started.");
+    return false;
   }
   return bool(engine().StartRoutine(*this, std::move(routine), std::string(name)));
 }

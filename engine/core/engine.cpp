@@ -9,10 +9,12 @@
 
 namespace pb {
 namespace {
-Engine*& CurrentEngine() {
-  static Engine* current = nullptr;
-  return current;
+// The live engines, newest last; the newest is the current one.
+std::vector<Engine*>& LiveEngines() {
+  static std::vector<Engine*> live;
+  return live;
 }
+Engine* CurrentEngine() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
 
 std::string Describe(const Component& c) {
   return c.classInfo().name + " on '" + (c.gameObject() ? c.gameObject()->name : "?") + "'";
@@ -42,16 +44,13 @@ struct Engine::RoutineTask {
   bool running = false;
 };
 
-Engine::Engine() {
-  previous_ = CurrentEngine();
-  CurrentEngine() = this;
-}
+Engine::Engine() { LiveEngines().push_back(this); }
 
 Engine::~Engine() {
   UnloadAll();
   routines_.clear();
   services_.clear();
-  if (CurrentEngine() == this) CurrentEngine() = previous_;
+  std::erase(LiveEngines(), this);
 }
 
 Engine& Engine::Get() {
@@ -263,7 +262,7 @@ GameObject* Engine::CloneHierarchy(GameObject& original, GameObject* parent) {
       copies.emplace_back(to, std::move(copy));
     }
   }
-  for (auto& fix : scope.fixups) fix();
+  for (auto& [handle, fix] : scope.fixups) fix();
   for (auto& [owner, copy] : copies) owner->AddComponent(std::move(copy));
   return root;
 }
@@ -533,6 +532,7 @@ void Engine::UnloadAll() {
   }
   routines_.clear();
   objects_.clear();
+  onceKeys_.clear();
   pendingActivation_.clear();
   destroyQueue_.clear();
   componentDestroyQueue_.clear();

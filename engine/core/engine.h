@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -123,6 +124,10 @@ class Engine {
   bool RunUntil(const std::function<bool()>& done, double timeoutSeconds, double dt = kFixedStep);
   static constexpr double kFixedStep = 1.0 / 60.0;
 
+  // True the first time a key is asked for in the running scene: for
+  // warnings that would otherwise repeat every frame.
+  bool OncePerScene(std::string_view key) const { return onceKeys_.emplace(key).second; }
+
   // Engine-wide systems, created on first use.
   template <class S>
   S& Service() {
@@ -190,9 +195,9 @@ class Engine {
   int buildDepth_ = 0;
   uint64_t nextSequence_ = 1;
   uint64_t nextRoutineId_ = 1;
+  mutable std::set<std::string, std::less<>> onceKeys_;
   std::string sceneName_;
   std::string pendingScene_;
-  Engine* previous_ = nullptr;
 };
 
 }  // namespace pb

@@ -53,6 +53,9 @@ int GameObject::CallOnComponents(std::string_view method, const Value& arg) {
     } catch (const std::exception& e) {
       Log::Error("Exception in " + c->classInfo().name + "." + std::string(method) + " on '" +
                  name + "': " + e.what());
+    } catch (...) {
+      Log::Error("Exception in " + c->classInfo().name + "." + std::string(method) + " on '" +
+                 name + "'");
     }
   }
   return reached;

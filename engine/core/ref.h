@@ -28,7 +28,9 @@ namespace detail {
 // pointing inside the original hierarchy can be moved to the copies.
 struct CloneScope {
   std::unordered_map<const ObjectBase*, ObjectBase*> map;
-  std::vector<std::function<void()>> fixups;
+  // By the address of the copied handle; a handle that dies or is
+  // reassigned during the copy drops or replaces its entry.
+  std::unordered_map<const void*, std::function<void()>> fixups;
   static CloneScope*& Current() {
     static CloneScope* current = nullptr;
     return current;
@@ -57,7 +59,17 @@ class Ref {
       : ptr_(other.ptr_), base_(other.base_), cast_(other.cast_), token_(other.token_) {
     RegisterForClone();
   }
-  Ref& operator=(const Ref& other) = default;
+  Ref& operator=(const Ref& other) {
+    ptr_ = other.ptr_;
+    base_ = other.base_;
+    cast_ = other.cast_;
+    token_ = other.token_;
+    RegisterForClone();
+    return *this;
+  }
+  ~Ref() {
+    if (auto* scope = detail::CloneScope::Current()) scope->fixups.erase(this);
+  }
   Ref& operator=(T* target) {
     Reset(target);
     return *this;
@@ -72,6 +84,8 @@ class Ref {
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
   void Reset(T* target = nullptr) {
+    // A handle given a new target during a copy is no copy to move.
+    if (auto* scope = detail::CloneScope::Current()) scope->fixups.erase(this);
     ptr_ = target;
     base_ = nullptr;
     token_.reset();
@@ -88,15 +102,19 @@ class Ref {
  private:
   void RegisterForClone() {
     auto* scope = detail::CloneScope::Current();
-    if (!scope || !base_) return;
+    if (!scope) return;
+    if (!base_) {
+      scope->fixups.erase(this);
+      return;
+    }
     // Only the cast stored by Reset is used here: T may be incomplete.
-    scope->fixups.push_back([this, scope] {
+    scope->fixups[this] = [this, scope] {
       auto it = scope->map.find(base_);
       if (it == scope->map.end() || !cast_) return;
       ptr_ = cast_(it->second);
       base_ = ptr_ ? it->second : nullptr;
       token_ = base_ ? base_->token() : std::weak_ptr<char>();
-    });
+    };
   }
 
   T* ptr_ = nullptr;

@@ -96,11 +96,8 @@ void DragManager::PanCamera(const GloamTouch& touch) {
   if (CameraManager* camera = CameraManager::Instance()) {
     camera->OffsetX(-(p.x - oldMousePosition.x) * draggingFriction);
   } else {
-    static bool warned = false;
-    if (!warned) {
-      warned = true;
+    if (engine().OncePerScene("drag manager: the scene has no camera manager to pan."))
       Log::Warning("drag manager: the scene has no camera manager to pan.");
-    }
   }
   oldMousePosition = p;
 }

@@ -100,11 +100,8 @@ void DraggableItem::OnDragging(Vector2 worldTouchPosition) {
   if (CameraManager* camera = CameraManager::Instance()) {
     camera->FollowObject(transform(), worldTouchPosition);
   } else {
-    static bool warned = false;
-    if (!warned) {
-      warned = true;
+    if (engine().OncePerScene("draggable item: the scene has no camera manager to follow it."))
       Log::Warning("draggable item: the scene has no camera manager to follow it.");
-    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/input/camera_drag_recognizer.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
@@ -19,11 +20,8 @@ void CameraDragRecognizer::TouchMoved(const GloamTouch& touch) {
   if (touch.virtualScreenPosition == _previousTouchPoint) return;
   CameraManager* manager = CameraManager::Instance();
   if (!manager) {
-    static bool warned = false;
-    if (!warned) {
-      warned = true;
+    if (engine().OncePerScene("camera drag: the scene has no camera manager."))
       Log::Warning("camera drag: the scene has no camera manager.");
-    }
     return;
   }
   manager->OffsetX(_previousTouchPoint.x - touch.virtualScreenPosition.x);

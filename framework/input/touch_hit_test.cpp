@@ -12,11 +12,8 @@ namespace pb {
 Vector2 TouchWorldPoint(const Engine& engine, const GloamTouch& touch) {
   if (const Camera* camera = Camera::main(engine))
     return camera->ScreenToWorldPoint({touch.position.x, touch.position.y, 0}).xy();
-  static bool warned = false;
-  if (!warned) {
-    warned = true;
+  if (engine.OncePerScene("no main camera"))
     Log::Warning("no main camera: touches are taken on the reference canvas.");
-  }
   Vector2 screen{2 * Camera::kReferenceHalfHeight * 4 / 3, 2 * Camera::kReferenceHalfHeight};
   auto& s = Platform::Get().screen;
   if (s && s->width() > 0 && s->height() > 0) screen = {float(s->width()), float(s->height())};

@@ -260,3 +260,36 @@ TEST_F(LifecycleTest, ComponentAddedByAwakeOfSceneDataComesAlive) {
 
 }  // namespace
 }  // namespace pb
+
+namespace pb {
+namespace {
+
+// Copies handles into a growing list and through temporaries while it is
+// itself being copied.
+class HandleList : public Component {
+  PB_COMPONENT(HandleList, Component)
+ public:
+  HandleList() = default;
+  HandleList(const HandleList& other) : Component(other) {
+    for (int round = 0; round < 20; ++round)
+      for (const Ref<GameObject>& r : other.targets) {
+        Ref<GameObject> temporary = r;
+        targets.push_back(temporary);
+      }
+  }
+  std::vector<Ref<GameObject>> targets;
+};
+
+TEST_F(LifecycleTest, CloneRemapsHandlesCopiedIntoGrowingListsAndTemporaries) {
+  auto* root = engine.CreateObject("Root");
+  auto* child = engine.CreateObject("Child", root);
+  root->AddComponent<HandleList>()->targets = {child};
+  GameObject* copy = engine.Instantiate(root);
+  GameObject* copiedChild = copy->transform().GetChild(0)->gameObject();
+  auto& targets = copy->GetComponent<HandleList>()->targets;
+  ASSERT_EQ(targets.size(), 20u);
+  for (auto& t : targets) EXPECT_EQ(t.get(), copiedChild);
+}
+
+}  // namespace
+}  // namespace pb
