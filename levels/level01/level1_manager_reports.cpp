@@ -223,23 +223,31 @@ void Level1Manager::OnCompleteStripedFlyMoveToMagGlass() {
 
 void Level1Manager::launchStripedFly(std::vector<Vector3> path) {
   if (!stripedFly) return;
-  int index = currentStripedFlyPathIndex;
-  if (path.empty()) {
-    if (auto* named = TweenPath::Find(engine(), stripedFlyPathNames[std::size_t(index)]))
-      path = named->nodes;
-  }
-  if (path.empty()) {
-    Log::Warning("[launchStripedFly] no nodes for the fly's route \"" +
-                 stripedFlyPathNames[std::size_t(index)] + "\".");
-    return;
-  }
-  bool left = stripedFlyPathDirections[std::size_t(index)] == StripedFlyDirections::Left;
-  if (_stripedFlyScript) _stripedFlyScript->SetFlipX(!left);
-  stripedFly->transform().SetPosition(path.front());
-  if (path.size() < 2) {
-    // Nothing lies ahead on this route: take the next one now.
-    OnCompleteStripedFlyPath();
-    return;
+  // A route of fewer than two nodes has nothing ahead: the fly takes the next
+  // route at once, but only once per launch, so two such routes cannot bounce
+  // the fly between them for ever.
+  for (bool switched = false;; switched = true) {
+    std::size_t index = std::size_t(currentStripedFlyPathIndex);
+    if (path.empty()) {
+      if (auto* named = TweenPath::Find(engine(), stripedFlyPathNames[index])) path = named->nodes;
+    }
+    if (path.empty()) {
+      Log::Warning("[launchStripedFly] no nodes for the fly's route \"" +
+                   stripedFlyPathNames[index] + "\".");
+      return;
+    }
+    bool left = stripedFlyPathDirections[index] == StripedFlyDirections::Left;
+    if (_stripedFlyScript) _stripedFlyScript->SetFlipX(!left);
+    stripedFly->transform().SetPosition(path.front());
+    if (path.size() >= 2) break;
+    if (switched) {
+      // No new flight: the fly stays where it was put.
+      Log::Warning("[launchStripedFly] the fly's route \"" + stripedFlyPathNames[index] +
+                   "\" has fewer than two nodes as well; the fly stops.");
+      return;
+    }
+    currentStripedFlyPathIndex = (currentStripedFlyPathIndex + 1) % int(stripedFlyPathNames.size());
+    path.clear();
   }
   tween::moveAlongPath(stripedFly.get(), std::move(path))
       .speed(stripedFlySpeed)

@@ -19,11 +19,15 @@
 #include "framework/scene/camera_manager.h"
 #include "framework/scene/settings_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/level01/level1_cloud.h"
 #include "levels/level01/level1_ladybird_audio_handler.h"
 #include "levels/level01/level1_lubka_script.h"
 #include "levels/level01/level1_lubka_walking_behaviour.h"
 #include "levels/level01/level1_magnifying_glass_script.h"
 #include "levels/level01/level1_manager.h"
+#include "levels/level01/level1_mushroom.h"
+#include "levels/level01/level1_mushroomy.h"
+#include "levels/level01/level1_pressable_object.h"
 #include "levels/level01/level1_striped_fly.h"
 #include "levels/level01/level1_tutorial_overlay_manager.h"
 #include "levels/level01/lubka_path.h"
@@ -75,6 +79,7 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   handler->bubbleText = text;
   handler->followObject = true;
   handler->textBubbleOffset = offset;
+  holder->SetActive(false);  // shown by the talk that fills it
   return handler;
 }
 
@@ -91,6 +96,39 @@ ParticleSystem* Cue(Engine& e, const char* name, Vector2 at) {
   auto* root = o->AddComponent<ParticleSystem>();
   root->emissionRate = 0;
   return root;
+}
+
+// A drop of sparkles above `owner` that plays until the toy is first played with.
+ParticleSystem* Sparkle(Engine& e, GameObject* owner, Vector2 at) {
+  GameObject* o = e.CreateObject("Sparkle", owner);
+  o->transform().SetLocalPosition(Vector3(at));
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.7f, 1};
+  particles->startSpeed = 60;
+  particles->startSize = 10;
+  particles->emissionRate = 8;
+  particles->renderer()->sortingOrder = 13;
+  return particles;
+}
+
+// A cloud the child may push about the sky.
+void Cloud(Engine& e, const char* name, Vector2 at, Vector2 size) {
+  GameObject* cloud = PlaceSprite(e, name, "Level1/Images/cloud", at, size, -15)->gameObject();
+  cloud->AddComponent<BoxCollider2D>()->size = size;
+  cloud->AddComponent<DragGestureRecognizer>();
+  cloud->AddComponent<Level1Cloud>();
+}
+
+// A flower that nods when tapped.
+void Pressable(Engine& e, const char* name, Vector2 at, bool sparkles) {
+  GameObject* o = e.CreateObject(name);
+  o->transform().SetPosition(at);
+  AddSkeleton(o, "Level1/Animations/pressable", "idle", 8);
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = {200, 300};
+  box->offset = {0, 150};
+  ParticleSystem* cue = sparkles ? Sparkle(e, o, {0, 300}) : nullptr;
+  o->AddComponent<Level1PressableObject>()->particleSystem = cue;
 }
 
 LubkaRoutePoint Node(Vector2 at, int prev, int next, GameObject* parent, int order,
@@ -128,14 +166,8 @@ void BuildLevel1Scene(Engine& e) {
   // ---- the meadow ----
   PlaceSprite(e, "Sky", "Level1/Images/sky", {200, 300}, {2900, 1000}, -30);
   PlaceSprite(e, "Meadow", "Level1/Images/meadow", {200, -300}, {2900, 1000}, -20);
-  PlaceSprite(e, "Sign", "Level1/Images/sign", {900, -120}, {220, 300}, -5);
-  PlaceSprite(e, "Cloud", "Level1/Images/cloud", {-500, 560}, {360, 180}, -15)
-      ->gameObject()
-      ->AddComponent<BoxCollider2D>()
-      ->size = {360, 180};
-  PlaceSprite(e, "Mushroom", "Level1/Images/mushroom", {-820, -560}, {180, 200}, 5);
-  PlaceSprite(e, "Flower", "Level1/Images/flower", {1150, -520}, {160, 220}, 5);
-
+  // The sign only squeaks now and then: the manager plays that.
+  PlaceSprite(e, "Sign", "Level1/Images/sign", {700, -20}, {220, 300}, -5);
   // The UI rides on the camera, so the arrows and the full-screen panels stay
   // on screen while the camera hint moves it.
   GameObject* ui = e.CreateObject("UI", cameraObject);
@@ -145,6 +177,33 @@ void BuildLevel1Scene(Engine& e) {
   canvas->sortingOrder = 200;
   ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
 
+  // ---- meadow toys: they answer once the overlay lets touches through ----
+  Cloud(e, "Cloud", {-500, 560}, {360, 180});
+  Cloud(e, "Cloud2", {450, 610}, {300, 150});
+
+  GameObject* mushroom = e.CreateObject("Mushroom");
+  mushroom->transform().SetPosition({-700, -660});
+  AddSkeleton(mushroom, "Level1/Animations/mushroom", "idle", 12);
+  auto* mushroomBox = mushroom->AddComponent<BoxCollider2D>();
+  mushroomBox->size = {200, 280};
+  mushroomBox->offset = {0, 140};
+  auto* mushroomToy = mushroom->AddComponent<Level1Mushroom>();
+  mushroomToy->touchesEnabled = true;
+  mushroomToy->particleSystem = Sparkle(e, mushroom, {0, 300});
+
+  GameObject* mushroomy = e.CreateObject("Mushroomy");
+  mushroomy->transform().SetPosition({350, -690});
+  AddSkeleton(mushroomy, "Level1/Animations/mushroomy", "idle", 12);
+  auto* mushroomyBox = mushroomy->AddComponent<BoxCollider2D>();
+  mushroomyBox->size = {200, 280};
+  mushroomyBox->offset = {0, 140};
+  Bubble(e, mushroomy, ui, {0, 470, 0});
+  mushroomy->AddComponent<Level1Mushroomy>();
+
+  Pressable(e, "Flower", {-1000, -420}, false);
+  // The second flower waits behind the right edge for the camera hint.
+  Pressable(e, "Flower2", {1200, -560}, true);
+
   // ---- narrator: small at first, the glass makes her grow ----
   GameObject* narrator = e.CreateObject("Ladybird");
   narrator->transform().SetPosition({-700, 250});
@@ -152,13 +211,17 @@ void BuildLevel1Scene(Engine& e) {
   GameObject* narratorChild = e.CreateObject("ladybird", narrator);
   AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
   narratorChild->AddComponent<LadybirdAnimations>();
-  narrator->AddComponent<BoxCollider2D>()->size = {260, 220};
+  auto* narratorBox = narrator->AddComponent<BoxCollider2D>();
+  narratorBox->size = {260, 220};
+  narratorBox->offset = {0, 150};
   auto* path = narrator->AddComponent<TweenPath>();
   path->pathName = "LadybirdPath";
   path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
-  Bubble(e, narrator, ui, {-378, -133, -90});
+  // Her usual bubble place, down to her left, lies off the left edge here.
+  Bubble(e, narrator, ui, {400, 320, -90});
   auto* ladybirdScript = narrator->AddComponent<Level3LadybirdScript>();
   ladybirdScript->ladybird = narratorChild;
+  ladybirdScript->useCustomBubbleOffset = true;
   ladybirdScript->panelPosition = {-300, 0, 0};
   ladybirdScript->panelScale = 1.5f;
   auto* audioHandler = narrator->AddComponent<Level1LadybirdAudioHandler>();
@@ -226,17 +289,19 @@ void BuildLevel1Scene(Engine& e) {
 
   // ---- the striped fly and its two routes ----
   GameObject* fly = e.CreateObject("StripedFly");
-  fly->transform().SetPosition({1100, 450});
+  fly->transform().SetPosition({850, 300});
   AddSkeleton(fly, "Level1/Animations/striped_fly", "idle", 35);
-  fly->AddComponent<BoxCollider2D>()->size = {160, 120};
+  auto* flyBox = fly->AddComponent<BoxCollider2D>();
+  flyBox->size = {180, 200};
+  flyBox->offset = {0, 120};
   Bubble(e, fly, ui, {350, 140, 0});
   fly->AddComponent<Level1StripedFly>();
   auto* route1 = e.CreateObject("StripedFlyRoute1")->AddComponent<TweenPath>();
   route1->pathName = "Route1";
-  route1->nodes = {{1100, 450, 0}, {700, 520, 0}, {300, 430, 0}, {-100, 520, 0}, {-500, 450, 0}};
+  route1->nodes = {{850, 300, 0}, {500, 370, 0}, {100, 280, 0}, {-150, 370, 0}, {-500, 300, 0}};
   auto* route2 = e.CreateObject("StripedFlyRoute2")->AddComponent<TweenPath>();
   route2->pathName = "Route2";
-  route2->nodes = {{-500, 450, 0}, {-100, 380, 0}, {300, 470, 0}, {700, 390, 0}, {1100, 450, 0}};
+  route2->nodes = {{-500, 300, 0}, {-150, 230, 0}, {100, 320, 0}, {500, 240, 0}, {850, 300, 0}};
 
   // ---- cues, start arrow, overlay ----
   auto* ladybirdCue = Cue(e, "LadybirdVisualCue", {-700, 250});
@@ -251,12 +316,12 @@ void BuildLevel1Scene(Engine& e) {
   overlayManager->renderer = overlay;
 
   auto* arrowBackground =
-      PlaceSprite(e, "TutorialArrowBackground", "Level1/Images/tutorial_arrow_background", {0, 0},
-                  {420, 420}, 110);
+      PlaceSprite(e, "TutorialArrowBackground", "Level1/Images/tutorial_arrow_background",
+                  {150, 80}, {420, 420}, 110);
   arrowBackground->sortingLayerName = "OverAll";
   arrowBackground->gameObject()->AddComponent<BoxCollider2D>()->size = {420, 420};
   auto* arrow =
-      PlaceSprite(e, "TutorialArrow", "Level1/Images/tutorial_arrow", {0, 0}, {300, 300}, 120);
+      PlaceSprite(e, "TutorialArrow", "Level1/Images/tutorial_arrow", {150, 80}, {300, 300}, 120);
   arrow->sortingLayerName = "OverAll";
 
   // ---- navigation arrows (their glows are the manager's own) ----

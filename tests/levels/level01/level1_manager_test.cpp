@@ -16,6 +16,8 @@
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level01/level1_manager.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/ladybird_animations.h"
+#include "narration/narrator/level3_ladybird_script.h"
 #include "tests/engine/core/test_support.h"
 
 namespace pb {
@@ -314,6 +316,16 @@ class Level1ManagerFreePlayTest : public Level1ManagerTest {
     m->StartRoutine("TryToPlayLadybirdDirectingLinesForMagGlass");
     Seconds(0.1);
   }
+
+  // Next is tapped with the narrator idle; whether she talks once the panel shows.
+  bool NarratorTalksOnThePanel() {
+    auto* talk = engine.FindPath("Ladybird/ladybird")->GetComponent<LadybirdAnimations>();
+    m->ladybird->GetComponent<Level3LadybirdScript>()->PlayIdle(false);
+    Tap(At("NextArrow"));
+    Seconds(0.6);
+    EXPECT_TRUE(m->panel->activeSelf());
+    return talk->IsRoutineRunning("DoPlayTalk");
+  }
 };
 
 TEST_F(Level1ManagerFreePlayTest, NextArrowShowsThePanelAndAPanelTapLeavesForLevel2) {
@@ -345,6 +357,20 @@ TEST_F(Level1ManagerFreePlayTest, NextArrowShowsThePanelAndAPanelTapLeavesForLev
   Tap({0, 0});
   Seconds(1.5);
   EXPECT_EQ(LogCount("Scene 'Level2' couldn't be loaded"), 1);
+}
+
+TEST_F(Level1ManagerFreePlayTest, NarratorOnThePanelTalksWhenItsSummaryIsAccepted) {
+  EXPECT_TRUE(NarratorTalksOnThePanel());
+  EXPECT_TRUE(Started("LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN"));
+}
+
+TEST_F(Level1ManagerFreePlayTest, NarratorOnThePanelStaysSilentWhenItsSummaryIsRefused) {
+  // A High line is refused only where no audio manager takes it.
+  engine.Destroy(engine.Find("AudioManager"));
+  engine.Step(kFrame);
+  ASSERT_EQ(AudioManager::Instance(), nullptr);
+  EXPECT_FALSE(NarratorTalksOnThePanel());
+  EXPECT_FALSE(Started("LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN"));
 }
 
 TEST_F(Level1ManagerFreePlayTest, PrevArrowLeavesForHomeOnce) {

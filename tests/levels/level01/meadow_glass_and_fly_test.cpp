@@ -19,12 +19,17 @@ class MeadowManagerTest : public test::MeadowScene {
  public:
   static constexpr Vector2 kGlassHome{-600, -200};
 
-  void Build() {
+  static std::vector<Vector3> Route1() {
+    return {{800, 300, 0}, {400, 300, 0}, {0, 300, 0}, {-400, 300, 0}};
+  }
+  static std::vector<Vector3> Route2() { return {{-800, 500, 0}, {0, 500, 0}, {800, 500, 0}}; }
+
+  void Build(std::vector<Vector3> route1 = Route1(), std::vector<Vector3> route2 = Route2()) {
     BuildLubka(test::Chain(2, {400, -300}, {200, 0}));
     {
       Engine::BuildScope scope(engine);
-      AddRoute("Route1", {{800, 300, 0}, {400, 300, 0}, {0, 300, 0}, {-400, 300, 0}});
-      AddRoute("Route2", {{-800, 500, 0}, {0, 500, 0}, {800, 500, 0}});
+      AddRoute("Route1", std::move(route1));
+      AddRoute("Route2", std::move(route2));
 
       auto* glassObject = engine.CreateObject("MagGlass");
       glassObject->transform().SetPosition(Vector3(kGlassHome));
@@ -55,6 +60,11 @@ class MeadowManagerTest : public test::MeadowScene {
     route->nodes = std::move(nodes);
   }
 
+  int FlyStops() const {
+    return int(std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& l) {
+      return l.find("has fewer than two nodes as well; the fly stops.") != std::string::npos;
+    }));
+  }
   Vector2 FlyAt() const { return fly->transform().position().xy(); }
   Vector2 GlassAt() const { return glass->transform().position().xy(); }
 
@@ -78,6 +88,7 @@ class MeadowManagerTest : public test::MeadowScene {
     return over;
   }
 
+  test::LogCapture log;
   Level1Manager* manager = nullptr;
   Level1MagnifyingGlassScript* glass = nullptr;
   Level1StripedFly* fly = nullptr;
@@ -111,6 +122,31 @@ TEST_F(MeadowManagerTest, FlyWithNothingAheadTakesTheOtherRouteAtOnce) {
   EXPECT_NEAR(FlyAt().y, 500, 5);
   Vector2 start = FlyAt();
   Idle(90);
+  EXPECT_GT(FlyAt().x, start.x + 50);
+}
+
+TEST_F(MeadowManagerTest, FlyOnRoutesTooShortToFlySwitchesOnceAndStops) {
+  // Both routes a single point: launching, and resuming after a carry, each
+  // try the other route once and then leave the fly where it is.
+  Build({{800, 300, 0}}, {{-800, 500, 0}});
+  EXPECT_EQ(FlyStops(), 1);
+  EXPECT_EQ(manager->currentStripedFlyPathIndex, 1);
+  EXPECT_EQ(FlyAt(), Vector2(-800, 500));
+  EXPECT_EQ(tween::Count(fly->gameObject()), 0);
+
+  CarryFlyTo({-500, 100});
+  Idle(30);
+  EXPECT_EQ(FlyStops(), 2);
+  EXPECT_EQ(manager->currentStripedFlyPathIndex, 0);
+  EXPECT_EQ(FlyAt(), Vector2(800, 300));
+}
+
+TEST_F(MeadowManagerTest, FlySkipsASinglePointRouteAndFliesTheOther) {
+  Build({{800, 300, 0}}, Route2());
+  EXPECT_FALSE(log.Contains("the fly stops"));
+  EXPECT_EQ(manager->currentStripedFlyPathIndex, 1);
+  Vector2 start = FlyAt();
+  Idle(60);
   EXPECT_GT(FlyAt().x, start.x + 50);
 }
 
