@@ -41,7 +41,11 @@ const std::vector<SkeletonSpec> kSkeletons = {
       {"side_idlelooking_magnifying", 1.5f},
       {"side_talklooking_magnifying", 1.0f},
       {"side_stoplooking_magnifying", 0.5f},
-      {"side_leave_magnifying", 0.5f}}},
+      {"side_leave_magnifying", 0.5f},
+      // the walk cycles her route's nodes name
+      {"side_walk", 0.8f},
+      {"back_walk", 0.8f},
+      {"front_walk", 0.8f}}},
     {"Level1/Animations/striped_fly", {{"idle", 0.4f}, {"pressed", 0.3f}}},
     {"Level1/Animations/mushroom", {{"idle", 2.0f}, {"pressed", 0.707f}}},
     {"Level1/Animations/mushroomy", {{"idle", 2.0f}, {"play_hat", 1.2f}}},

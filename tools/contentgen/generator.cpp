@@ -51,10 +51,10 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
   report = GeneratorReport{};
   const auto& root = options.outDir;
   std::error_code ec;
-  std::filesystem::remove(root / kCompleteMarker, ec);
+  if (options.voices) std::filesystem::remove(root / kCompleteMarker, ec);
 
   std::optional<std::filesystem::path> espeak;
-  if (options.speech) {
+  if (options.voices && options.speech) {
     espeak = Espeak::Find();
     if (!espeak) {
       error = "espeak-ng was not found (scripts/setup.sh --speech installs it)";
@@ -68,6 +68,7 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
   for (const PlannedClip& clip : plan) {
     std::filesystem::path file = FileFor(root, clip.path, ".wav");
     if (clip.kind == ClipKind::Voice) {
+      if (!options.voices) continue;
       ++report.voices;
       if (espeak) {
         jobs.push_back({clip.text, clip.language, file});
@@ -97,6 +98,7 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
     if (!WriteFileText(FileFor(root, data.path, ".json"), data.json, error)) return false;
     ++report.dataFiles;
   }
+  if (!options.voices) return true;
 
   std::string manifest = "# Clip lengths in seconds, written by contentgen.\n" +
                          ClipLengthManifest::Format(report.lengths);

@@ -16,6 +16,11 @@ struct GeneratorOptions {
   std::optional<std::filesystem::path> manifestCopy;
   // Voice lines through espeak-ng; without it a murmur of the estimated length.
   bool speech = true;
+  // False: only the files that need no speech (sound effects, music and
+  // animation data). No voice lines, no manifest and no completion mark, so
+  // the clip lengths stay those of the manifest already there and a full pack
+  // in the same folder stays complete.
+  bool voices = true;
   int parallel = 8;
 };
 
@@ -27,7 +32,7 @@ struct GeneratorReport {
 // Writes the whole pack under options.outDir: every sound of the clip
 // catalogue and the background music as "<path>.wav", the animation data as
 // "<path>.json", and the manifest as "clip_lengths.txt" at the top. False with
-// a reason in `error`.
+// a reason in `error`. See `voices` for the part without speech.
 bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& report,
                          std::string& error);
 

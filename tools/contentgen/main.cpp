@@ -9,10 +9,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: contentgen --out DIR [--manifest FILE] [--no-speech] [--jobs N]\n"
+    "usage: contentgen --out DIR [--manifest FILE] [--no-speech] [--no-voices] [--jobs N]\n"
     "  --out DIR        content root to write (created if missing)\n"
     "  --manifest FILE  also write the clip length manifest here\n"
     "  --no-speech      voice lines as murmurs of estimated length, without espeak-ng\n"
+    "  --no-voices      only sound effects, music and animation data: no voice lines,\n"
+    "                   no manifest (the one in DIR keeps timing the voices)\n"
     "  --jobs N         speech synthesisers run at once (default 8)\n";
 
 }  // namespace
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
       options.manifestCopy = argv[++i];
     } else if (arg == "--no-speech") {
       options.speech = false;
+    } else if (arg == "--no-voices") {
+      options.voices = false;
     } else if (arg == "--jobs" && hasValue) {
       options.parallel = std::atoi(argv[++i]);
       if (options.parallel < 1) {
