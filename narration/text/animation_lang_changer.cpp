@@ -10,16 +10,6 @@ namespace pb {
 
 AnimationLangChanger::AnimationLangChanger() : data(LangManager::langList().size()) {}
 
-void AnimationLangChanger::Start() {
-  langListener_ =
-      PersistedSettings::OnEventUpdateLang.Add(this, [this](int index) { OnUpdateLang(index); });
-  OnUpdateLang(SceneLangIdx());
-}
-
-void AnimationLangChanger::OnDestroy() {
-  PersistedSettings::OnEventUpdateLang.Remove(langListener_);
-}
-
 std::vector<AnimationProperties> AnimationLangChanger::Snapshot(SkeletonAnimation& animation) {
   std::vector<AnimationProperties> tracks;
   AnimationState* state = animation.state();

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/anim/skeleton_data.h"
-#include "engine/core/component.h"
-#include "framework/scene/class_event.h"
+#include "narration/text/lang_changer_support.h"
 
 namespace pb {
 
@@ -25,29 +24,21 @@ struct AnimationProperties {
 
 // Swaps the skeleton data of the skeletal animation on its object with the language, keeping
 // what every track plays, where it is and what is queued.
-class AnimationLangChanger : public Component {
+class AnimationLangChanger : public LangChanger {
   PB_COMPONENT(AnimationLangChanger, Component)
  public:
   AnimationLangChanger();
-  AnimationLangChanger(const AnimationLangChanger&) = default;
 
   // One skeleton data asset per language index.
   std::vector<SkeletonDataAsset> data;
 
-  void OnUpdateLang(int index);
+  void OnUpdateLang(int index) override;
 
   // The current entries of the non-empty tracks, in track order, each with its queue.
   static std::vector<AnimationProperties> Snapshot(SkeletonAnimation& animation);
   // Sets every recorded entry back on its track and queues its chain. Names the data lacks
   // are skipped with a log line.
   static void Restore(SkeletonAnimation& animation, const std::vector<AnimationProperties>& tracks);
-
- protected:
-  void Start() override;
-  void OnDestroy() override;
-
- private:
-  ClassEvent<int>::ListenerId langListener_ = 0;
 };
 
 }  // namespace pb

@@ -3,9 +3,29 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/core/log.h"
+#include "framework/scene/class_event.h"
 
 namespace pb {
+
+// A component that follows the language: it listens from Start for as long
+// as it lives (active or not) and applies the current language at once. A
+// copy listens on its own.
+class LangChanger : public Component {
+ public:
+  LangChanger() = default;
+  LangChanger(const LangChanger& other) : Component(other) {}
+
+  virtual void OnUpdateLang(int index) = 0;
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  ClassEvent<int>::ListenerId langListener_ = 0;
+};
 
 // The language index a scene applies: its settings manager's, or the stored one without a
 // manager. Always a valid index.

@@ -3,21 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
-#include "framework/scene/persisted_settings.h"
 #include "narration/text/lang_changer_support.h"
 #include "narration/text/lang_manager.h"
 
 namespace pb {
 
 SpriteLangChanger::SpriteLangChanger() : data(LangManager::langList().size()) {}
-
-void SpriteLangChanger::Start() {
-  langListener_ =
-      PersistedSettings::OnEventUpdateLang.Add(this, [this](int index) { OnUpdateLang(index); });
-  OnUpdateLang(SceneLangIdx());
-}
-
-void SpriteLangChanger::OnDestroy() { PersistedSettings::OnEventUpdateLang.Remove(langListener_); }
 
 void SpriteLangChanger::OnUpdateLang(int index) {
   const auto* sprite = LangEntry(data, index, "SpriteLangChanger on '" + name() + "'");
@@ -29,14 +20,6 @@ void SpriteLangChanger::OnUpdateLang(int index) {
 }
 
 ImageLangChanger::ImageLangChanger() : data(LangManager::langList().size()) {}
-
-void ImageLangChanger::Start() {
-  langListener_ =
-      PersistedSettings::OnEventUpdateLang.Add(this, [this](int index) { OnUpdateLang(index); });
-  OnUpdateLang(SceneLangIdx());
-}
-
-void ImageLangChanger::OnDestroy() { PersistedSettings::OnEventUpdateLang.Remove(langListener_); }
 
 void ImageLangChanger::OnUpdateLang(int index) {
   const auto* sprite = LangEntry(data, index, "ImageLangChanger on '" + name() + "'");
