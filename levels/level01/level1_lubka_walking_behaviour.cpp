@@ -103,8 +103,10 @@ void Level1LubkaWalkingBehaviour::OnDrag(Vector2 p, Vector2 /*dragStartPosition*
 // The search goes by list index, not by links.
 void Level1LubkaWalkingBehaviour::LookAheadSwitch(Vector2 p) {
   if (!_isTrackingRelativeToLubka || nextPointIndicesOnRoute.empty()) return;
+  auto* route = lubkaRoute();
+  if (!route) return;
   int c = nextPointIndicesOnRoute.back();
-  int count = int(lubkaRoute()->size());
+  int count = int(route->size());
   auto near = [&](int i) {
     return Vector2::Distance(Node(i).worldPosition(), p) < kSwitchToPathTrackingDistance;
   };

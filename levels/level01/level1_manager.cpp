@@ -246,12 +246,11 @@ Routine Level1Manager::SetupTutorialArrow() {
 // ------------------------------------------------------------- the tutorial
 
 Routine Level1Manager::Game() {
-  // 0
   SetGlassBodyTrigger(false);
   if (ladybird) UpdateHoleCenter(1, ladybird->transform().position() + Vector3(10, 25, 0));
   co_await wait(0.2f);
 
-  // 1: the ladybird's hole and sparkle
+  // The ladybird's hole and sparkle
   StartRoutine("ShowTutorialHoleForLadybird");
   if (ladybirdVisualCue) {
     ladybirdVisualCue->gameObject()->SetActive(true);
@@ -259,14 +258,14 @@ Routine Level1Manager::Game() {
   }
   co_await wait(0.5f);
 
-  // 2: from now on the ladybird's tap comes before the overlay
+  // From now on the ladybird's tap comes before the overlay
   if (_ladybirdPressGR) {
     _ladybirdTouchPriority = kLadybirdTutorialPriority;
     TouchDispatcher::ChangeTouchPriority(_ladybirdPressGR.get(), kLadybirdTutorialPriority);
   }
   co_await WaitForInputFromLadybird();
 
-  // 3: hallo, find the glass
+  // Hallo, find the glass
   if (auto* audio = AudioManager::Instance()) {
     const AudioClipID lines[] = {ID::LEVEL1_DIALOG_LADYBIRD_HALLO,
                                  ID::LEVEL1_DIALOG_LADYBIRD_FIND_MAG_GLASS};
@@ -277,16 +276,16 @@ Routine Level1Manager::Game() {
   if (ladybirdVisualCue) ladybirdVisualCue->Stop();
   co_await wait(5.5f);
 
-  // 4: the glass's hole
+  // The glass's hole
   if (magGlass) UpdateHoleCenter(2, magGlass->transform().position() + Vector3(-35, 35, 0));
   co_await ShowTutorialHoleForMagGlass();
 
-  // 5: drag the glass over the ladybird
+  // Drag the glass over the ladybird
   if (magGlassScript) magGlassScript->ChangeTouchPriority(kActorTutorialPriority);
   StartRoutine("WiggleMagGlass");
   co_await WaitForUserToMagnifyLadybird();
 
-  // 6: well done
+  // Well done
   StopRoutine("WiggleMagGlass");
   if (ladybirdVisualCue) ladybirdVisualCue->transform().Translate({0, -50, 0}, Space::World);
   if (auto* audio = AudioManager::Instance()) audio->StopDialog(ID::LEVEL1_DIALOG_LADYBIRD_HALLO);
@@ -295,7 +294,7 @@ Routine Level1Manager::Game() {
   SetGlassBodyTrigger(true);
   co_await wait(1);
 
-  // 7: the glass goes back behind the overlay
+  // The glass goes back behind the overlay
   if (magGlassScript) {
     magGlassScript->RestoreOriginalSortingLayer();
     magGlassScript->RestoreOriginalSortingOrder();
@@ -303,11 +302,10 @@ Routine Level1Manager::Game() {
   }
   co_await HideTutorialHoleForMagGlass();
 
-  // 8
   co_await wait(Duration(ID::LEVEL1_DIALOG_LADYBIRD_MAG_GLASS_SUCCESS) +
                 Duration(ID::LEVEL1_DIALOG_LADYBIRD_INTRO_EXPLANATION_1) - 0.5f);
 
-  // 9: Lubka's sparkle above the overlay
+  // Lubka's sparkle above the overlay
   Renderer* cueRenderer = nullptr;
   std::string cueLayer;
   int cueOrder = 0;
@@ -326,11 +324,11 @@ Routine Level1Manager::Game() {
   PlayLadybirdLine(ID::LEVEL1_DIALOG_LADYBIRD_VISUAL_CUE, 2, false);
   co_await wait(Duration(ID::LEVEL1_DIALOG_LADYBIRD_VISUAL_CUE));
 
-  // 10: Lubka's hole
+  // Lubka's hole
   if (lubka) UpdateHoleCenter(2, lubka->transform().position() + Vector3(60, 290, 0));
   co_await ShowTutorialHoleForLubka();
 
-  // 11: meet Lubka
+  // Meet Lubka
   if (auto* r = cueRendererRef.get()) {
     r->sortingLayerName = cueLayer;
     r->sortingOrder = cueOrder;
@@ -338,11 +336,11 @@ Routine Level1Manager::Game() {
   PlayLadybirdLine(ID::LEVEL1_DIALOG_LADYBIRD_MEET_LUBKA, 1, false);
   co_await wait(Duration(ID::LEVEL1_DIALOG_LADYBIRD_MEET_LUBKA));
 
-  // 12: tap Lubka
+  // Tap Lubka
   if (lubkaScript) lubkaScript->ChangeTouchPriority(kActorTutorialPriority);
   co_await WaitForInputFromLubka();
 
-  // 13: free play begins
+  // Free play begins
   if (lubkaScript) lubkaScript->RestoreOriginalTouchPriority();
   _isTutorialDone = true;
   if (navigationHandler) navigationHandler->areArrowsActive = true;
@@ -350,7 +348,7 @@ Routine Level1Manager::Game() {
   if (lubkaVisualCue) lubkaVisualCue->Stop();
   co_await wait(2);
 
-  // 14: the camera shows the rest of the meadow; the overlay lets go
+  // The camera shows the rest of the meadow; the overlay lets go
   {
     float maxX = CameraManager::Instance() ? CameraManager::Instance()->maxX : 0.f;
     float offset = 600 - (500 - maxX);
@@ -374,11 +372,11 @@ Routine Level1Manager::Game() {
   }
   co_await wait(5);
 
-  // 15: tap the ladybird again
+  // Tap the ladybird again
   if (ladybirdVisualCue) ladybirdVisualCue->Play();
   co_await WaitForPressFromLadybird();
 
-  // 16-17: about Lubka.
+  // About Lubka.
   if (lubkaScript) lubkaScript->HideBubble();
   PlayLadybirdLine(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_1, 2, true);
   PlayLadybirdLine(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, 2, true);
@@ -386,7 +384,7 @@ Routine Level1Manager::Game() {
   co_await WaitForLadybirdToExplainLubka();
   co_await wait(3);
 
-  // 18-19: walk Lubka
+  // Walk Lubka
   if (_wasLubkaDragged) {
     co_await wait(3);
   } else {
@@ -401,7 +399,7 @@ Routine Level1Manager::Game() {
     co_await wait(3);
   }
 
-  // 20-21: give Lubka the glass
+  // Give Lubka the glass
   if (!hasLubkaLookedThroughMagGlass) {
     _isGameActivelyWaitingForLubkaToLookThroughMagGlass = true;
     PlayLadybirdLine(ID::LEVEL1_DIALOG_LADYBIRD_GIVE_LUBKA_MAG_GLASS, 2, true);
@@ -417,14 +415,13 @@ Routine Level1Manager::Game() {
     co_await StartLubkaLookingThroughGlass(true);
   }
 
-  // 22: the arrows
+  // The arrows
   _isGameActivelyWaitingForLubkaToLookThroughMagGlass = false;
   PlayLadybirdLine(ID::LEVEL1_DIALOG_LADYBIRD_ARROWS_INTRO, 2, true);
   GlowArrows();
   if (navigationHandler) navigationHandler->isActivityComplete = true;
   co_await wait(Duration(ID::LEVEL1_DIALOG_LADYBIRD_ARROWS_INTRO) + 1);
 
-  // 23
   if (!_navigationWasRequested && navigationHandler) navigationHandler->GlowNextArrow();
   co_await nextFrame();
 }
@@ -483,8 +480,9 @@ Routine Level1Manager::WaitForUserToDragLubka() {
 }
 
 Routine Level1Manager::WaitForLadybirdToExplainLubka() {
-  // From the second poll on (the lines were just requested), a 1008 dropped
-  // without a report because a High line stopped 1007 ends the wait too.
+  // From the second poll on (the lines were just requested), a second line
+  // dropped without a report because a High line stopped the first ends the
+  // wait too.
   for (int poll = 1; !_didLadybirdExplainAboutLubka; ++poll) {
     auto* audio = AudioManager::Instance();
     if (poll >= 2 &&

@@ -150,7 +150,7 @@ class Level1Manager : public GameManager,
   Routine WaitForPressFromLadybird();
   Routine WaitForUserToDragLubka();
   Routine WaitForLubkaToLookThroughMagGlass();
-  // Step 17: until 1008 has ended, or neither 1007 nor 1008 is left to play.
+  // Until the second Lubka line has ended, or neither Lubka line is left to play.
   Routine WaitForLadybirdToExplainLubka();
 
   // ---- Arrows, panel, leaving ----

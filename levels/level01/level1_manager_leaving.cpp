@@ -8,6 +8,8 @@
 #include "framework/input/touch_dispatcher.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level01/level1_manager.h"
+
+#include "engine/core/scene_registry.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/narrator/level3_ladybird_script.h"
 #include "narration/text/lang_manager.h"
@@ -51,20 +53,18 @@ Routine Level1Manager::ShowHelp(bool fireworks) {
   StopRoutine("WiggleMagGlass");
   StopRoutine("TryToPlayLadybirdDirectingLinesForMagGlass");
 
-  // 1
   if (_fadePanelPressGR) TouchDispatcher::Subscribe(_fadePanelPressGR.get(), kPanelBlockerPriority);
   if (_ladybirdPressGR) _ladybirdPressGR->touchesEnabled = false;
   if (navigationHandler) navigationHandler->areArrowsActive = false;
   DimTo(0.85f, 0.5f);
   co_await wait(0.5f);
 
-  // 2
   if (auto* audio = AudioManager::Instance()) {
     audio->PlaySoundEffect(ID::COMMON_SFX_GAME_END, 0.5f, false);
     audio->PlaySoundEffect(ID::COMMON_SFX_LADYBIRD_PANEL, 0.5f, true);
   }
 
-  // 3-4: the ladybird on the panel, talking only if her summary is heard
+  // The ladybird on the panel, talking only if her summary is heard
   if (Level3LadybirdScript* narrator = _ladybirdScript.get()) {
     narrator->SetSortingLayerName("OverAll");
     narrator->SetSortingOrder(151);
@@ -83,12 +83,10 @@ Routine Level1Manager::ShowHelp(bool fireworks) {
     if (accepted && _ladybirdScript) _ladybirdScript->Talk(true, TextID::NONE);
   }
 
-  // 5-6
   if (textPanel) textPanel->text = LangManager::GetTextFor(TextID::LEVEL1_LADYBIRD_FINAL_SCREEN);
   if (panel) panel->SetActive(true);
   if (fireworks) StartFireworks();
 
-  // 7-8
   co_await WaitForPanelPress();
   StopFireworks();
   if (auto* audio = AudioManager::Instance()) {
@@ -109,6 +107,13 @@ Routine Level1Manager::GoToNextLevel() { co_await LeaveFor("Level2"); }
 Routine Level1Manager::GoToPrevLevel() { co_await LeaveFor("Home"); }
 
 Routine Level1Manager::LeaveFor(std::string sceneName) {
+  // Checked first: a fade to white with nothing to load would leave a dead
+  // white screen.
+  if (!SceneRegistry::FindScene(sceneName)) {
+    Log::Error("[LeaveFor] scene '" + sceneName + "' is not registered; staying in this scene.");
+    if (navigationHandler) navigationHandler->areArrowsActive = true;
+    co_return;
+  }
   // The arrows stay on screen while the screen whitens: one leave only.
   _leaving = true;
   if (navigationHandler) navigationHandler->areArrowsActive = false;

@@ -120,7 +120,6 @@ void Level1Manager::MoveMagGlassToInitialPosition() {
 // ------------------------------------------------- Lubka looks at the fly
 
 Routine Level1Manager::StartLubkaLookingThroughGlass(bool stopCurrentDialog) {
-  // 1
   _isLubkaCurrentlyLookingThroughMagGlass = true;
   if (lubkaVisualCue) lubkaVisualCue->Stop();
   hasLubkaLookedThroughMagGlass = true;
@@ -136,10 +135,9 @@ Routine Level1Manager::StartLubkaLookingThroughGlass(bool stopCurrentDialog) {
   auto flightTime = std::make_shared<std::array<float, 1>>();
   co_await MoveStripedFlyToLubkaMagGlass(flightTime);
 
-  // 2
   co_await wait(std::max((*flightTime)[0] + 0.5f, 1.5f));
 
-  // 3: Lubka
+  // Lubka
   auto* audio = AudioManager::Instance();
   if (stopCurrentDialog && audio) audio->StopCurrentDialog();
   audio = AudioManager::Instance();
@@ -153,7 +151,7 @@ Routine Level1Manager::StartLubkaLookingThroughGlass(bool stopCurrentDialog) {
     co_await wait(1);
   }
 
-  // 4: the fly
+  // The fly
   audio = AudioManager::Instance();
   if (stopCurrentDialog && audio) audio->StopCurrentDialog();
   if (audio && audio->PlayDialog(ID::LEVEL1_DIALOG_STRIPED_FLY_INTERESTING_GIRL, 0.5f, nullptr,
@@ -164,7 +162,7 @@ Routine Level1Manager::StartLubkaLookingThroughGlass(bool stopCurrentDialog) {
     co_await wait(1);
   }
 
-  // 5-8: the glass goes home, everyone takes touches again
+  // The glass goes home, everyone takes touches again
   if (lubkaScript) lubkaScript->PlayLeaveMagnifyingGlass();
   co_await wait(1);
   ContinueStripedFlyFlight();

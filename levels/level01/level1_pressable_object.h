@@ -1,37 +1,21 @@
 #pragma once
-#include <string>
-
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/ui/pressable_object.h"
 #include "narration/audio/audio_clip_id.h"
 
 namespace pb {
 
-class ParticleSystem;
-
-// A tappable skeletal decoration with an optional sound and particle cue.
-class Level1PressableObject : public Component, public IPressSubscriber {
-  PB_COMPONENT(Level1PressableObject, Component)
+// A tappable skeletal decoration of the meadow with an optional sound and
+// particle cue: the shared pressable toy, its sound named by clip and quiet.
+class Level1PressableObject : public PressableObject {
+  PB_COMPONENT(Level1PressableObject, PressableObject)
  public:
   static constexpr float kSoundVolume = 0.15f;
 
-  int touchPriority = 100;
-  std::string idleAnimationName = "idle";
-  std::string pressedAnimationName = "pressed";
-  Ref<ParticleSystem> particleSystem;
   // NONE is silent.
   AudioClipID clipID = AudioClipID::NONE;
 
-  void PressWasRecognized(PressGestureRecognizer& gestureRecognizer, GameObject& target) override;
-
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  Ref<PressGestureRecognizer> _pressGR;
 };
 
 }  // namespace pb

@@ -345,18 +345,20 @@ TEST_F(Level1ManagerFreePlayTest, NextArrowShowsThePanelAndAPanelTapLeavesForLev
   EXPECT_TRUE(Started("LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN"));
   EXPECT_FALSE(m->ladybirdPressGR()->touchesEnabled);
 
-  // A tap anywhere, here on the ladybird, ends the panel.
+  // A tap anywhere, here on the ladybird, ends the panel; the screen whitens
+  // for 1.2 s and the next scene loads once.
+  int loads = 0;
+  SceneRegistry::RegisterScene("Level2", [&loads](Engine&) { ++loads; });
   Tap(At("Ladybird"));
   EXPECT_TRUE(m->_panelWasPressed);
   Seconds(1.1);
-  EXPECT_FALSE(log.Contains("Level2"));
+  EXPECT_EQ(loads, 0);
+  EXPECT_GT(m->fadePanelOpacity, 0.9f);
   Seconds(0.3);
-  EXPECT_EQ(m->fadePanelOpacity, 1);
-  EXPECT_EQ(LogCount("Scene 'Level2' couldn't be loaded because it is not registered."), 1);
+  SceneRegistry::UnregisterScene("Level2");
+  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(engine.sceneName(), "Level2");
   EXPECT_EQ(LogCount("Go to next level."), 1);
-  Tap({0, 0});
-  Seconds(1.5);
-  EXPECT_EQ(LogCount("Scene 'Level2' couldn't be loaded"), 1);
 }
 
 TEST_F(Level1ManagerFreePlayTest, NarratorOnThePanelTalksWhenItsSummaryIsAccepted) {
@@ -374,15 +376,28 @@ TEST_F(Level1ManagerFreePlayTest, NarratorOnThePanelStaysSilentWhenItsSummaryIsR
 }
 
 TEST_F(Level1ManagerFreePlayTest, PrevArrowLeavesForHomeOnce) {
+  int loads = 0;
+  SceneRegistry::RegisterScene("Home", [&loads](Engine&) { ++loads; });
   m->PrevLevelButtonWasTapped();
   EXPECT_FALSE(nav->areArrowsActive);
   m->PrevLevelButtonWasTapped();
   m->NextLevelButtonWasTapped();
   EXPECT_EQ(LogCount("Go to prev level."), 1);
   EXPECT_FALSE(log.Contains("Go to next level."));
-  Seconds(1.4);
   EXPECT_FALSE(m->panel->activeSelf());
-  EXPECT_EQ(LogCount("Scene 'Home' couldn't be loaded because it is not registered."), 1);
+  Seconds(1.4);
+  SceneRegistry::UnregisterScene("Home");
+  EXPECT_EQ(loads, 1);
+}
+
+TEST_F(Level1ManagerFreePlayTest, LeavingForAMissingSceneChangesNothing) {
+  m->PrevLevelButtonWasTapped();
+  Seconds(1.4);
+  // No white screen to be stuck behind: the arrows answer again.
+  EXPECT_EQ(LogCount("[LeaveFor] scene 'Home' is not registered; staying in this scene."), 1);
+  EXPECT_EQ(m->fadePanelOpacity, 0);
+  EXPECT_TRUE(nav->areArrowsActive);
+  EXPECT_EQ(engine.sceneName(), "Level1");
 }
 
 TEST_F(Level1ManagerFreePlayTest, ArrowsGlowFourteenHalfPulsesThenRest) {
