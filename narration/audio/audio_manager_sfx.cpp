@@ -53,6 +53,22 @@ void AudioManager::Start() {
 
 // ---- Clips ----
 
+namespace {
+// A scene's clip list may name an ID the catalogue lacks: it is logged and
+// left out, so the rest still loads.
+std::vector<AudioClipID> CataloguedIDs(std::span<const AudioClipID> clipIDs) {
+  std::vector<AudioClipID> known;
+  for (AudioClipID id : clipIDs) {
+    if (AudioClipsManager::HasEntry(id)) {
+      known.push_back(id);
+    } else {
+      Log::Error("[LoadClips] no catalogue entry for clip " + std::to_string(int(id)) + ".");
+    }
+  }
+  return known;
+}
+}  // namespace
+
 void AudioManager::LoadClips(std::span<const AudioClipID> clipIDs, bool append) {
   std::vector<std::shared_ptr<AudioClip>> previous;
   if (append) {
@@ -61,7 +77,7 @@ void AudioManager::LoadClips(std::span<const AudioClipID> clipIDs, bool append) 
     clipsByName.clear();
   }
   std::vector<std::shared_ptr<AudioClip>> loaded;
-  for (const AudioClipVariant& record : AudioClipsManager::GetDataForIDs(clipIDs)) {
+  for (const AudioClipVariant& record : AudioClipsManager::GetDataForIDs(CataloguedIDs(clipIDs))) {
     auto clip = AudioClip::Load(record.name);
     loaded.push_back(clip);
     clipsByName[std::string(AudioClipsManager::FileName(record.name))] = clip;
@@ -71,7 +87,7 @@ void AudioManager::LoadClips(std::span<const AudioClipID> clipIDs, bool append) 
 }
 
 void AudioManager::AddClips(std::span<const AudioClipID> clipIDs) {
-  for (const AudioClipVariant& record : AudioClipsManager::GetDataForIDs(clipIDs)) {
+  for (const AudioClipVariant& record : AudioClipsManager::GetDataForIDs(CataloguedIDs(clipIDs))) {
     std::string fileName(AudioClipsManager::FileName(record.name));
     if (clipsByName.contains(fileName)) continue;  // also when it holds no clip
     auto clip = AudioClip::Load(record.name);

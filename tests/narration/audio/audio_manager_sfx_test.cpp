@@ -253,6 +253,15 @@ TEST_F(AudioManagerSfxTest, LoadClipsKeysByFileNameAndAppendKeepsTheOld) {
   EXPECT_TRUE(manager->clipsByName.contains("lv10_cat"));
 }
 
+TEST_F(AudioManagerSfxTest, AnIDWithoutCatalogueEntryIsLoggedAndTheRestLoads) {
+  test::LogCapture log;
+  const AudioClipID ids[] = {AudioClipID(424242), AudioClipID::COMMON_SFX_GAME_END};
+  manager->LoadClips(ids, false);
+  manager->AddClips(ids);
+  EXPECT_TRUE(manager->clipsByName.contains("common_game_end"));
+  EXPECT_TRUE(log.Contains("[LoadClips] no catalogue entry for clip 424242."));
+}
+
 TEST_F(AudioManagerSfxTest, EmitsSoundEvents) {
   Clip(kMeadow, 5.f);
   manager->PlaySoundEffect(kMeadow, 1, false);
