@@ -10,28 +10,11 @@
 #include "engine/physics/physics2d.h"
 #include "engine/render/renderer.h"
 #include "framework/dragdrop/drop_target.h"
+#include "framework/input/touch_hit_test.h"
 #include "framework/scene/camera_manager.h"
 #include "framework/ui/hinting_arrow.h"
 
 namespace pb::Draggable {
-namespace {
-
-struct Hit {
-  GameObject* object = nullptr;
-  bool hasRenderer = false;
-  int sortingOrder = 0;
-  uint64_t sequence = 0;
-};
-
-// Overlapping targets: drawn ones first, the higher sorting order first,
-// then the later-created object.
-bool Above(const Hit& a, const Hit& b) {
-  if (a.hasRenderer != b.hasRenderer) return a.hasRenderer;
-  if (a.hasRenderer && a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  return a.sequence > b.sequence;
-}
-
-}  // namespace
 
 void DraggableItem::CollectBehaviours() {
   collected_ = true;
@@ -59,23 +42,8 @@ bool DraggableItem::IsCompatibleType(std::string_view targetName) const {
 
 DropTarget* DraggableItem::HasHitDroppable() const {
   const Vector3 probe = transform().position() + colliderOffset;
-  std::vector<Hit> hits;
-  for (Collider2D* collider : Physics2D::OverlapPointAll(engine(), probe.xy())) {
-    GameObject* object = collider->gameObject();
-    if (std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == object; }))
-      continue;
-    Hit hit;
-    hit.object = object;
-    hit.sequence = object->sequence();
-    if (auto* renderer = object->GetComponent<Renderer>()) {
-      hit.hasRenderer = true;
-      hit.sortingOrder = renderer->sortingOrder;
-    }
-    hits.push_back(hit);
-  }
-  std::stable_sort(hits.begin(), hits.end(), Above);
-  for (const Hit& hit : hits)
-    for (DropTarget* target : hit.object->GetComponents<DropTarget>())
+  for (const Ref<GameObject>& object : ObjectsAt(engine(), probe.xy()))
+    for (DropTarget* target : object->GetComponents<DropTarget>())
       if (IsCompatibleType(target->targetName)) return target;
   return nullptr;
 }

@@ -14,23 +14,6 @@
 #include "framework/ui/adult_verification_control.h"
 
 namespace pb {
-namespace {
-
-struct Hit {
-  Ref<GameObject> object;
-  bool hasRenderer = false;
-  int sortingOrder = 0;
-  uint64_t sequence = 0;
-};
-
-// Renderers first; then the higher sorting order; then the later object.
-bool DrawnAbove(const Hit& a, const Hit& b) {
-  if (a.hasRenderer != b.hasRenderer) return a.hasRenderer;
-  if (a.hasRenderer && a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
-  return a.sequence > b.sequence;
-}
-
-}  // namespace
 
 bool SimpleOnClickManager::TouchesBlocked() { return AdultVerificationControl::IsGateOpen(); }
 
@@ -47,25 +30,8 @@ void SimpleOnClickManager::HandleTouch(Vector2 position) {
   touch.position = position;
   const Vector2 point = TouchWorldPoint(engine(), touch);
 
-  std::vector<Hit> hits;
-  for (Collider2D* collider : Physics2D::OverlapPointAll(engine(), point)) {
-    GameObject* object = collider->gameObject();
-    // One entry per object, however many of its colliders were hit.
-    if (std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == object; }))
-      continue;
-    Hit hit;
-    hit.object = object;
-    hit.sequence = object->sequence();
-    if (auto* renderer = object->GetComponent<Renderer>()) {
-      hit.hasRenderer = true;
-      hit.sortingOrder = renderer->sortingOrder;
-    }
-    hits.push_back(hit);
-  }
-  std::stable_sort(hits.begin(), hits.end(), DrawnAbove);
-
-  for (const Hit& hit : hits) {
-    GameObject* object = hit.object.get();
+  for (const Ref<GameObject>& hit : ObjectsAt(engine(), point)) {
+    GameObject* object = hit.get();
     if (!object || !object->CompareTag(kInteractableTag)) continue;
     bool handled = false;
     for (auto* reaction : object->GetComponents<SimpleOnClickBehaviour>())

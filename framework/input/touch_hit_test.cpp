@@ -1,11 +1,15 @@
 #include "framework/input/touch_hit_test.h"
 
+#include <algorithm>
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 
 namespace pb {
 
@@ -29,6 +33,35 @@ Collider2D* FirstColliderAt(const GameObject& object, Vector2 point, bool shapeT
     return collider;
   }
   return nullptr;
+}
+
+std::vector<Ref<GameObject>> ObjectsAt(Engine& engine, Vector2 point) {
+  struct Hit {
+    GameObject* object;
+    bool hasRenderer = false;
+    int sortingOrder = 0;
+  };
+  std::vector<Hit> hits;
+  for (Collider2D* collider : Physics2D::OverlapPointAll(engine, point)) {
+    GameObject* object = collider->gameObject();
+    // One entry per object, however many of its colliders were hit.
+    if (std::any_of(hits.begin(), hits.end(), [&](const Hit& h) { return h.object == object; }))
+      continue;
+    Hit hit{object};
+    if (auto* renderer = object->GetComponent<Renderer>()) {
+      hit.hasRenderer = true;
+      hit.sortingOrder = renderer->sortingOrder;
+    }
+    hits.push_back(hit);
+  }
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.hasRenderer != b.hasRenderer) return a.hasRenderer;
+    if (a.hasRenderer && a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+    return a.object->sequence() > b.object->sequence();
+  });
+  std::vector<Ref<GameObject>> objects;
+  for (const Hit& hit : hits) objects.emplace_back(hit.object);
+  return objects;
 }
 
 }  // namespace pb
