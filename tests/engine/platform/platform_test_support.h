@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/engine/core/test_support.h"
 
 namespace pb::testing {
 
@@ -56,32 +57,7 @@ inline std::string ReadFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Collects log lines for the scope, then puts the previous sink back.
-class LogCapture {
- public:
-  LogCapture()
-      : previous_(Log::SetSink([this](LogLevel level, std::string_view line) {
-          lines_.emplace_back(level, std::string(line));
-        })) {}
-  ~LogCapture() { Log::SetSink(std::move(previous_)); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  int Count(LogLevel level) const {
-    int n = 0;
-    for (const auto& [l, text] : lines_) n += l == level;
-    return n;
-  }
-  bool Contains(std::string_view part) const {
-    for (const auto& [l, text] : lines_) {
-      if (text.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
-
- private:
-  std::vector<std::pair<LogLevel, std::string>> lines_;
-  Log::Sink previous_;
-};
+// The log capture of the engine's tests.
+using LogCapture = ::pb::test::LogCapture;
 
 }  // namespace pb::testing
