@@ -1,0 +1,378 @@
+#include "content/scenes/level02/level2_scene.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/anim/skeleton_animation.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_path.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "framework/dragdrop/drag_manager.h"
+#include "framework/dragdrop/draggable_item.h"
+#include "framework/dragdrop/drop_target.h"
+#include "framework/dragdrop/move_around_behaviour.h"
+#include "framework/dragdrop/tween_to_transform_on_drop_behaviour.h"
+#include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "framework/input/touch_dispatcher.h"
+#include "framework/scene/camera_manager.h"
+#include "framework/scene/settings_manager.h"
+#include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/level02/level2_grandmother_script.h"
+#include "levels/level02/level2_liubka_animations_scripts.h"
+#include "levels/level02/level2_liubka_make_magic_behaviour.h"
+#include "levels/level02/level2_liubka_on_bed_script.h"
+#include "levels/level02/level2_liubka_sochi_script.h"
+#include "levels/level02/level2_liubka_target_behaviour.h"
+#include "levels/level02/level2_manager.h"
+#include "narration/audio/audio_manager.h"
+#include "narration/narrator/ladybird_animations.h"
+#include "narration/narrator/level3_ladybird_script.h"
+#include "narration/text/simple_audio_animation_callback.h"
+#include "narration/text/text_bubble_handler.h"
+
+namespace pb {
+namespace {
+
+using A = AudioClipID;
+using T = TextID;
+using Draggable::DraggableItem;
+using Draggable::DropTarget;
+
+SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path, Vector2 at,
+                            Vector2 size, int order, GameObject* parent = nullptr) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetPosition(at);
+  auto* s = o->AddComponent<SpriteRenderer>();
+  s->SetSprite(path);
+  s->size = size;
+  s->sortingOrder = order;
+  return s;
+}
+
+SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order) {
+  o->AddComponent<MeshRenderer>()->sortingOrder = order;
+  auto* s = o->AddComponent<SkeletonAnimation>();
+  s->skeletonDataPath = data;
+  s->animationName = animation;
+  s->loop = true;
+  return s;
+}
+
+TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {
+  GameObject* holder = e.CreateObject(owner->name + "Bubble", canvas);
+  GameObject* bubble = e.CreateObject("Bubble", holder);
+  auto* image = bubble->AddComponent<Image>();
+  image->SetSprite("Common/Images/text_bubble");
+  image->rectTransform()->SetSize({520, 220});
+  image->raycastTarget = false;
+  GameObject* label = e.CreateObject("Text", bubble);
+  auto* text = label->AddComponent<Text>();
+  text->fontSize = 36;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->SetColor({0.1f, 0.1f, 0.1f, 1});
+  text->raycastTarget = false;
+  text->rectTransform()->SetSize({480, 200});
+  auto* handler = owner->AddComponent<TextBubbleHandler>();
+  handler->holderBubble = holder;
+  handler->bubble = bubble;
+  handler->bubbleText = text;
+  handler->followObject = true;
+  handler->textBubbleOffset = offset;
+  holder->SetActive(false);
+  return handler;
+}
+
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order) {
+  GameObject* o = e.CreateObject(name);
+  o->transform().SetPosition(at);
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 90;
+  particles->startSize = 12;
+  particles->emissionRate = 20;
+  particles->renderer()->sortingOrder = order;
+  particles->playOnAwake = false;
+  return particles;
+}
+
+DropTarget* Target(Engine& e, const char* name, Vector2 at, Vector2 size) {
+  GameObject* o = e.CreateObject(name);
+  o->transform().SetPosition(at);
+  o->AddComponent<BoxCollider2D>()->size = size;
+  auto* target = o->AddComponent<DropTarget>();
+  target->targetName = name;
+  return target;
+}
+
+// A room item that flies home unless it lands on one of `targets`; a right
+// drop glides it onto `place` when one is given (an item Lubka may also take
+// has none: it stays where it was dropped).
+DraggableItem* Item(Engine& e, DragManager* drag, const char* name, const char* sprite, Vector2 at,
+                    Vector2 size, std::vector<std::string> targets, GameObject* place) {
+  GameObject* o = PlaceSprite(e, name, sprite, at, size, 20)->gameObject();
+  o->tag = "Draggable";
+  o->AddComponent<BoxCollider2D>()->size = size;
+  auto* item = o->AddComponent<DraggableItem>();
+  item->canBeDroppedOnTypes = std::move(targets);
+  o->AddComponent<MoveAroundBehaviour>();
+  if (place) o->AddComponent<TweenToTransformOnDropBehaviour>()->tweenTarget = place;
+  // Lubka waves the wand while the room's items are carried.
+  if (std::string_view(name) != "magicWand") o->AddComponent<LiubkaMakeMagicBehaviour>();
+  drag->items.emplace_back(item);
+  return item;
+}
+
+}  // namespace
+
+void BuildLevel2Scene(Engine& e) {
+  // ---- services ----
+  e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
+  e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
+  e.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  GameObject* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = {0.85f, 0.75f, 0.6f};
+  auto* cameraManager = cameraObject->AddComponent<CameraManager>();
+  cameraManager->minX = 0;
+  cameraManager->maxX = 1000;
+  auto* drag = e.CreateObject("DragManager")->AddComponent<DragManager>();
+
+  GameObject* ui = e.CreateObject("UI", cameraObject);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = 200;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+
+  // ---- the room ----
+  PlaceSprite(e, "Room", "Level2/Images/room", {500, 0}, {3100, 1536}, -30);
+
+  // ---- the actors ----
+  GameObject* grandmother = e.CreateObject("Grandmother");
+  grandmother->transform().SetPosition({450, -350});
+  AddSkeleton(grandmother, "Level2/Animations/grandmother", "idle", 20);
+  auto* grandmaBox = grandmother->AddComponent<BoxCollider2D>();
+  grandmaBox->size = {320, 620};
+  grandmaBox->offset = {0, 300};
+  Bubble(e, grandmother, ui, {-250, 650, 0});
+  grandmother->AddComponent<SimpleAudioAnimationCallback>()->audioAnimationDataList = {
+      {A::LEVEL2_DIALOG_GRANDMA_LINE, {T::LEVEL2_BABA_1, grandmother, "PlayTalk", "PlayIdle"}}};
+  grandmother->AddComponent<GrandmotherScript>();
+
+  GameObject* liubkaSochi = e.CreateObject("LiubkaSochi");
+  liubkaSochi->transform().SetPosition({-250, -400});
+  AddSkeleton(liubkaSochi, "Level2/Animations/lubka_standing", "idle", 22);
+  auto* sochiBox = liubkaSochi->AddComponent<BoxCollider2D>();
+  sochiBox->size = {260, 520};
+  sochiBox->offset = {0, 250};
+  Bubble(e, liubkaSochi, ui, {200, 560, 0});
+  liubkaSochi->AddComponent<SimpleAudioAnimationCallback>()->audioAnimationDataList = {
+      {A::LEVEL2_DIALOG_LUBKA_MOON_QUESTION,
+       {T::LEVEL2_LIUBKA_1, liubkaSochi, "SetTalkAnimation", "SetIdleAnimation"}}};
+  liubkaSochi->AddComponent<LiubkaSochiScript>();
+
+  GameObject* liubkaOnBed = e.CreateObject("LiubkaOnBed");
+  liubkaOnBed->transform().SetPosition({-300, -250});
+  AddSkeleton(liubkaOnBed, "Level2/Animations/lubka_on_bed", "idle", 22);
+  auto* bedBox = liubkaOnBed->AddComponent<BoxCollider2D>();
+  bedBox->size = {300, 380};
+  bedBox->offset = {0, 150};
+  // Her second skeleton: laughing, music, cards.
+  GameObject* lubkaPlays = e.CreateObject("LiubkaAnimations");
+  lubkaPlays->transform().SetPosition({-300, -250});
+  AddSkeleton(lubkaPlays, "Level2/Animations/lubka_plays", "laugh", 22);
+  auto* lubkaAnimations = lubkaPlays->AddComponent<LiubkaAnimationsScripts>();
+  lubkaPlays->SetActive(false);
+  liubkaOnBed->AddComponent<DragAndPressGestureRecognizer>();
+  auto* onBed = liubkaOnBed->AddComponent<LiubkaOnBedScript>();
+  onBed->lubkaAnimations = lubkaAnimations;
+  onBed->particlesWand = {Sparkles(e, "WandSparkles", {-250, 0}, 30)};
+  liubkaOnBed->SetActive(false);
+
+  // ---- drop targets ----
+  DropTarget* liubkaTarget = Target(e, "Liubka", {-300, -100}, {300, 380});
+  auto* takes = liubkaTarget->gameObject()->AddComponent<LiubkaTargetBehaviour>();
+  takes->liubkaOnBed = liubkaOnBed;
+  takes->liubkaAnimations = lubkaAnimations;
+  DropTarget* shelf = Target(e, "Shelf", {900, 250}, {360, 200});
+  DropTarget* box = Target(e, "ToyBox", {750, -450}, {360, 260});
+  DropTarget* drawer = Target(e, "Drawer", {100, -420}, {300, 200});
+
+  // ---- the wand and the room's items ----
+  auto* wand = Item(e, drag, "magicWand", "Level2/Images/magic_wand", {650, 300}, {80, 240},
+                    {"Liubka"}, nullptr);
+  auto* book = Item(e, drag, "Book", "Level2/Images/book", {200, -650}, {180, 120}, {"Shelf"},
+                    shelf->gameObject());
+  auto* bear = Item(e, drag, "Bear", "Level2/Images/bear", {-150, -650}, {200, 240}, {"ToyBox"},
+                    box->gameObject());
+  auto* cards = Item(e, drag, "Karti", "Level2/Images/cards", {-650, -650}, {160, 110},
+                     {"Drawer", "Liubka"}, nullptr);
+
+  // ---- narrator ----
+  GameObject* narrator = e.CreateObject("Ladybird");
+  narrator->transform().SetPosition({-700, 350});
+  narrator->transform().SetLocalScale({0.6f, 0.6f, 1});
+  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
+  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
+  narratorChild->AddComponent<LadybirdAnimations>();
+  auto* narratorBox = narrator->AddComponent<BoxCollider2D>();
+  narratorBox->size = {260, 220};
+  narratorBox->offset = {0, 150};
+  auto* path = narrator->AddComponent<TweenPath>();
+  path->pathName = "LadybirdPath";
+  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
+  Bubble(e, narrator, ui, {400, 320, -90});
+  auto* ladybirdScript = narrator->AddComponent<Level3LadybirdScript>();
+  ladybirdScript->ladybird = narratorChild;
+  ladybirdScript->useCustomBubbleOffset = true;
+  ladybirdScript->panelPosition = {-1000, 0, 0};
+  ladybirdScript->panelScale = 1.5f;
+
+  auto* lubkaCue = Sparkles(e, "LubkaVisualCue", {-250, 200}, 60);
+  auto* grandmaCue = Sparkles(e, "GrandmaVisualCue", {450, 350}, 60);
+  auto* itemMagic = Sparkles(e, "ItemMagic", {0, 0}, 100);
+  itemMagic->renderer()->sortingLayerName = "OverAll";
+
+  // ---- navigation arrows ----
+  GameObject* manager = e.CreateObject("Level2Manager");
+  auto* nav = e.CreateObject("NavigationHandler")->AddComponent<InterActivitiesNavigationHandler>();
+  auto makeArrow = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
+    GameObject* o = e.CreateObject(name, ui);
+    o->transform().SetLocalPosition(at);
+    auto* image = o->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->rectTransform()->SetSize({180, 180});
+    o->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
+    return o;
+  };
+  nav->nextArrow = makeArrow("NextArrow", "Common/Images/arrow_next_level", {880, -640, 0},
+                             "NextArrowWasTapped");
+  nav->prevArrow = makeArrow("PrevArrow", "Common/Images/arrow_prev_level", {-880, -640, 0},
+                             "PrevArrowWasTapped");
+  nav->arrowsLogicHandler = manager;
+  nav->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
+  nav->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
+  GameObject* navDim = e.CreateObject("NavigationDimPanel", ui);
+  auto* navDimImage = navDim->AddComponent<Image>();
+  navDimImage->rectTransform()->SetSize({2048, 1536});
+  navDimImage->SetColor({0, 0, 0, 0});
+  navDimImage->raycastTarget = false;
+  navDim->AddComponent<BoxCollider2D>()->size = {10000, 10000};
+  nav->dimPanel = navDimImage;
+  GameObject* dialog = e.CreateObject("NavigationDialog", ui);
+  auto* dialogText = e.CreateObject("Question", dialog)->AddComponent<Image>();
+  dialogText->rectTransform()->SetSize({900, 300});
+  dialogText->gameObject()->transform().SetLocalPosition({0, 150, 0});
+  nav->dialogHolder = dialog;
+  nav->dialogTextImage = dialogText;
+  auto dialogButton = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
+    GameObject* b = e.CreateObject(name, dialog);
+    b->transform().SetLocalPosition(at);
+    auto* image = b->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->rectTransform()->SetSize({220, 160});
+    b->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
+  };
+  dialogButton("Yes", "Common/Images/navigation_dialog/yes", {-200, -150, 0},
+               "DialogButtonYesWasPressed");
+  dialogButton("No", "Common/Images/navigation_dialog/no", {200, -150, 0},
+               "DialogButtonNoWasPressed");
+
+  // ---- panels: dim, the two boards, fade ----
+  GameObject* dim = e.CreateObject("DimPanel", ui);
+  auto* dimImage = dim->AddComponent<Image>();
+  dimImage->rectTransform()->SetSize({2048, 1536});
+  dimImage->SetColor({0, 0, 0, 0});
+  dimImage->raycastTarget = false;
+  auto board = [&](const char* name) {
+    GameObject* o = e.CreateObject(name, ui);
+    auto* image = o->AddComponent<Image>();
+    image->SetSprite("Common/Images/explanation_panel");
+    image->rectTransform()->SetSize({1500, 900});
+    image->raycastTarget = false;
+    return o;
+  };
+  auto boardText = [&](const char* name, GameObject* parent, Vector3 at, Vector2 size) {
+    auto* text = e.CreateObject(name, parent)->AddComponent<Text>();
+    text->rectTransform()->SetSize(size);
+    text->gameObject()->transform().SetLocalPosition(at);
+    text->fontSize = 44;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->SetColor({0.15f, 0.1f, 0.05f, 1});
+    text->raycastTarget = false;
+    return text;
+  };
+  GameObject* tabloMagic = board("TabloMagic");
+  Text* magicUp = boardText("TextUp", tabloMagic, {200, 250, 0}, {900, 250});
+  Text* magicDown = boardText("TextDown", tabloMagic, {200, -250, 0}, {900, 250});
+  GameObject* panelWand = e.CreateObject("PanelMagicWand", tabloMagic);
+  panelWand->transform().SetLocalPosition({200, 0, 0});
+  auto* panelWandImage = panelWand->AddComponent<Image>();
+  panelWandImage->SetSprite("Level2/Images/magic_wand");
+  panelWandImage->rectTransform()->SetSize({120, 300});
+  panelWandImage->raycastTarget = false;
+  tabloMagic->SetActive(false);
+  GameObject* tabloNormal = board("TabloNormal");
+  Text* normalText = boardText("Text", tabloNormal, {200, 0, 0}, {900, 700});
+  tabloNormal->SetActive(false);
+  GameObject* fade = e.CreateObject("FadePanel", ui);
+  auto* fadeImage = fade->AddComponent<Image>();
+  fadeImage->rectTransform()->SetSize({2048, 1536});
+  fadeImage->raycastTarget = false;
+
+  GameObject* fireworks = e.CreateObject("Firework");
+  auto* sparks = fireworks->AddComponent<ParticleSystem>();
+  sparks->duration = 0.4f;
+  sparks->loop = false;
+  sparks->emissionRate = 150;
+  sparks->startLifetime = 1.2f;
+  sparks->startSpeed = 380;
+  sparks->startSize = 14;
+  sparks->startColor = {1, 0.8f, 0.3f, 1};
+  sparks->renderer()->sortingLayerName = "OverAll";
+  sparks->renderer()->sortingOrder = 160;
+  fireworks->SetActive(false);
+
+  GameObject* backdrop = e.CreateObject(SettingsManager::kBackdropManagerName);
+  GameObject* backdropPanel = e.CreateObject("SettingsFadePanel", ui);
+  auto* backdropImage = backdropPanel->AddComponent<Image>();
+  backdropImage->rectTransform()->SetSize({2048, 1536});
+  backdropImage->SetColor({0, 0, 0, 1});
+  backdropImage->SetOpacity(0);
+  backdropImage->raycastTarget = false;
+  backdrop->AddComponent<GameManager>()->fadePanel = backdropImage;
+
+  // ---- the manager ----
+  auto* m = manager->AddComponent<Level2Manager>();
+  m->fadePanel = fadeImage;
+  m->dimPanel = dimImage;
+  m->fireworksTemplate = fireworks;
+  m->liubkaSochi = liubkaSochi;
+  m->liubkaOnBed = liubkaOnBed;
+  m->grandmother = grandmother;
+  m->ladybird = narrator;
+  m->itemsMagicParticles = {itemMagic};
+  m->lubkaVisualCue = lubkaCue;
+  m->grandmaVisualCue = grandmaCue;
+  m->tabloMagic = tabloMagic;
+  m->textTabloMagic1 = magicUp;
+  m->textTabloMagic2 = magicDown;
+  m->panelMagicWand = panelWand;
+  m->tabloNormal = tabloNormal;
+  m->textTabloNormal = normalText;
+  m->items = {book, bear, cards};
+  m->dropTargets = {liubkaTarget, shelf, box, drawer};
+  m->itemMagicWand = wand;
+  m->navigationHandler = nav;
+}
+
+}  // namespace pb

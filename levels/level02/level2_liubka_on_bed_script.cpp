@@ -1,0 +1,120 @@
+#include "levels/level02/level2_liubka_on_bed_script.h"
+
+#include "engine/anim/skeleton_animation.h"
+#include "levels/level02/level2_actor_reports.h"
+#include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "framework/input/touch_dispatcher.h"
+#include "levels/level02/level2_liubka_animations_scripts.h"
+#include "levels/level02/level2_skeleton_play.h"
+#include "narration/audio/audio_manager.h"
+
+namespace pb {
+
+void LiubkaOnBedScript::Describe(ClassBuilder<LiubkaOnBedScript>& c) {
+  c.method("ResetWand", &LiubkaOnBedScript::ResetWand)
+      .method("PlayTakeWand", &LiubkaOnBedScript::PlayTakeWand)
+      .method("PlayMakeMagic", &LiubkaOnBedScript::PlayMakeMagic)
+      .method("PlayIdleStick", &LiubkaOnBedScript::PlayIdleStick)
+      .method("PlayWave", &LiubkaOnBedScript::PlayWave)
+      .method("PlayLaugh", &LiubkaOnBedScript::PlayLaugh)
+      .method("PlayIdle", &LiubkaOnBedScript::PlayIdle);
+}
+
+void LiubkaOnBedScript::Awake() {
+  _skeletonAnimation = GetComponent<SkeletonAnimation>();
+  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
+  if (!_dragAndPressGR)
+    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
+  _dragAndPressGR->gestureResultDelegate = this;
+}
+
+void LiubkaOnBedScript::OnEnable() {
+  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
+}
+
+void LiubkaOnBedScript::OnDisable() {
+  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
+}
+
+// ------------------------------------------------------------------ touches
+
+void LiubkaOnBedScript::DragMoved(DragAndPressGestureRecognizer&, GameObject&) {
+  if (AudioManager* audio = AudioManager::Instance()) {
+    const AudioItem* current = audio->currentAudioItem();
+    bool laughing = current && !current->clipIDs.empty() &&
+                    current->clipIDs.front() == AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI;
+    if (!laughing)
+      audio->PlayDialog(AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI, kLaughVolume, nullptr, this,
+                        AudioDialogPriority::Low, true);
+  }
+  if (_wasTickled) return;
+  _wasTickled = true;
+  level2::ReportLubkaWasTickled(*this, level2Manager);
+}
+
+void LiubkaOnBedScript::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
+  if (!_isLaughing) PlayWave();
+}
+
+void LiubkaOnBedScript::StartTalkAnimation(AudioClipID clipID) {
+  if (clipID != AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI) return;
+  _isLaughing = true;
+  PlayLaugh();
+}
+
+void LiubkaOnBedScript::StopTalkAnimation(AudioClipID clipID) {
+  if (clipID != AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI) return;
+  _isLaughing = false;
+  PlayIdle();
+}
+
+// --------------------------------------------------------------- animation
+
+void LiubkaOnBedScript::PlayTakeWand() {
+  _hasWand = true;
+  level2::PlaySequence(_skeletonAnimation.get(), {"get_stick", "idle_stick"}, true);
+}
+
+void LiubkaOnBedScript::PlayMakeMagic() {
+  for (const auto& particles : particlesWand)
+    if (particles) particles->Play();
+  level2::PlaySequence(_skeletonAnimation.get(), {"stick_up", "make_magic"}, true);
+}
+
+void LiubkaOnBedScript::PlayIdleStick() {
+  for (const auto& particles : particlesWand)
+    if (particles) particles->Stop();
+  level2::PlaySequence(_skeletonAnimation.get(), {"stick_down", "idle_stick"}, true);
+}
+
+void LiubkaOnBedScript::PlayWave() {
+  level2::PlaySequence(_skeletonAnimation.get(), {"waving", _hasWand ? "idle_stick" : "idle"},
+                       true);
+}
+
+void LiubkaOnBedScript::PlayLaugh() {
+  if (lubkaAnimations) {
+    lubkaAnimations->gameObject()->SetActive(true);
+    if (_hasWand)
+      lubkaAnimations->PlayLaughStick();
+    else
+      lubkaAnimations->PlayLaugh();
+  }
+  SetOwnRendererEnabled(false);
+}
+
+void LiubkaOnBedScript::PlayIdle() {
+  SetOwnRendererEnabled(true);
+  if (lubkaAnimations) lubkaAnimations->gameObject()->SetActive(false);
+  if (level2::PlaySequence(_skeletonAnimation.get(), {_hasWand ? "idle_stick" : "idle"}, true))
+    _skeletonAnimation->ApplyPose();
+}
+
+void LiubkaOnBedScript::SetOwnRendererEnabled(bool enabled) {
+  if (!_skeletonAnimation) return;
+  if (MeshRenderer* renderer = _skeletonAnimation->meshRenderer()) renderer->SetEnabled(enabled);
+}
+
+}  // namespace pb
