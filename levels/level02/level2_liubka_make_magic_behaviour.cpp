@@ -4,7 +4,9 @@
 
 namespace pb {
 
-void LiubkaMakeMagicBehaviour::OnDragStart() { level2::ReportLiubkaMakeMagic(*this, level2Manager); }
+void LiubkaMakeMagicBehaviour::OnDragStart() {
+  level2::ReportLiubkaMakeMagic(*this, level2Manager);
+}
 
 void LiubkaMakeMagicBehaviour::IdleStick() { level2::ReportLiubkaIdleStick(*this, level2Manager); }
 

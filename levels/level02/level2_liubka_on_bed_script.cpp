@@ -1,11 +1,11 @@
 #include "levels/level02/level2_liubka_on_bed_script.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/level02/level2_actor_reports.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "framework/input/touch_dispatcher.h"
+#include "levels/level02/level2_actor_reports.h"
 #include "levels/level02/level2_liubka_animations_scripts.h"
 #include "levels/level02/level2_skeleton_play.h"
 #include "narration/audio/audio_manager.h"
@@ -61,13 +61,17 @@ void LiubkaOnBedScript::PressWasRecognized(DragAndPressGestureRecognizer&, GameO
 void LiubkaOnBedScript::StartTalkAnimation(AudioClipID clipID) {
   if (clipID != AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI) return;
   _isLaughing = true;
-  PlayLaugh();
+  // Handed over to her second skeleton (music, cards): that show is left alone.
+  if (gameObject()->activeInHierarchy()) PlayLaugh();
 }
 
 void LiubkaOnBedScript::StopTalkAnimation(AudioClipID clipID) {
   if (clipID != AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI) return;
   _isLaughing = false;
-  PlayIdle();
+  if (gameObject()->activeInHierarchy())
+    PlayIdle();
+  else
+    SetOwnRendererEnabled(true);  // ready for when she is given back
 }
 
 // --------------------------------------------------------------- animation

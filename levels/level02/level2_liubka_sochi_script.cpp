@@ -1,9 +1,9 @@
 #include "levels/level02/level2_liubka_sochi_script.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/level02/level2_actor_reports.h"
 #include "engine/core/game_object.h"
 #include "framework/input/touch_dispatcher.h"
+#include "levels/level02/level2_actor_reports.h"
 #include "levels/level02/level2_skeleton_play.h"
 
 namespace pb {

@@ -1,12 +1,12 @@
 #include "levels/level02/level2_liubka_target_behaviour.h"
 
 #include "engine/audio/audio_source.h"
-#include "levels/level02/level2_actor_reports.h"
 #include "engine/core/game_object.h"
 #include "framework/dragdrop/active_animation_on_self_behaviour.h"
 #include "framework/dragdrop/draggable_item.h"
 #include "framework/dragdrop/drop_target.h"
 #include "framework/dragdrop/move_around_behaviour.h"
+#include "levels/level02/level2_actor_reports.h"
 #include "levels/level02/level2_liubka_animations_scripts.h"
 #include "levels/level02/level2_liubka_on_bed_script.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/dragdrop/draggable_item.h"
 #include "framework/dragdrop/drop_target.h"
 #include "framework/dragdrop/move_around_behaviour.h"
@@ -14,7 +15,7 @@
 #include "levels/level02/level2_liubka_target_behaviour.h"
 #include "tests/levels/level02/room_fixture.h"
 
-namespace pb::test {
+namespace pb::test::level2 {
 namespace {
 
 using ID = AudioClipID;
@@ -28,7 +29,7 @@ bool Subscribed(ITouchSubscriber* s) {
 }
 
 // Standing Lubka and the grandmother: a tap reports, and only while active.
-TEST_F(RoomScene, TappedActorsReportOnlyWhileActive) {
+TEST_F(Level2RoomScene, TappedActorsReportOnlyWhileActive) {
   AddReports();
   GameObject* sochi = SkeletonObject("LiubkaSochi");
   sochi->transform().SetPosition({-300, 0, 0});
@@ -71,7 +72,7 @@ TEST_F(RoomScene, TappedActorsReportOnlyWhileActive) {
   EXPECT_EQ(grandmother->skeleton->timeScale, 1);
 }
 
-class LubkaOnBedTest : public RoomScene {
+class Level2LubkaOnBedTest : public Level2RoomScene {
  public:
   void SetUp() override {
     AddReports();
@@ -101,7 +102,7 @@ class LubkaOnBedTest : public RoomScene {
   LiubkaAnimationsScripts* animations = nullptr;
 };
 
-TEST_F(LubkaOnBedTest, TickleLaughsOnceShowsTheSecondSkeletonAndReportsOnlyTheFirstTime) {
+TEST_F(Level2LubkaOnBedTest, TickleLaughsOnceShowsTheSecondSkeletonAndReportsOnlyTheFirstTime) {
   Tickle();
   engine.Step(kFrame);
   const AudioItem* laugh = audio->currentAudioItem();
@@ -140,7 +141,7 @@ TEST_F(LubkaOnBedTest, TickleLaughsOnceShowsTheSecondSkeletonAndReportsOnlyTheFi
   EXPECT_EQ(Queued(*bed), "idle_stick");
 }
 
-TEST_F(LubkaOnBedTest, TickleDuringAnotherDialogAsksForTheLaughAtLowPriority) {
+TEST_F(Level2LubkaOnBedTest, TickleDuringAnotherDialogAsksForTheLaughAtLowPriority) {
   audio->PlayDialog(ID::LEVEL2_DIALOG_LADYBIRD_TIDY_ROOM, 0.5f, nullptr, nullptr,
                     AudioDialogPriority::Medium, true);
   engine.Step(kFrame);
@@ -153,15 +154,15 @@ TEST_F(LubkaOnBedTest, TickleDuringAnotherDialogAsksForTheLaughAtLowPriority) {
   EXPECT_EQ(reports->calls, std::vector<std::string>{"LubkaWasTickled"});
 }
 
-TEST_F(LubkaOnBedTest, WandCarryRaisesAndLowersTheWandWithSparkles) {
+TEST_F(Level2LubkaOnBedTest, WandCarryRaisesAndLowersTheWandWithSparkles) {
   GameObject* item = engine.CreateObject("Book");
   auto* magic = item->AddComponent<LiubkaMakeMagicBehaviour>();
   engine.Step(kFrame);
   magic->OnDragStart();
   magic->OnDragEndedNotOnTarget();
   magic->OnDragEndNotCompatible();
-  EXPECT_EQ(reports->calls, (std::vector<std::string>{"LiubkaMakeMagic", "LiubkaIdleStick",
-                                                      "LiubkaIdleStick"}));
+  EXPECT_EQ(reports->calls,
+            (std::vector<std::string>{"LiubkaMakeMagic", "LiubkaIdleStick", "LiubkaIdleStick"}));
   lubka->PlayMakeMagic();
   EXPECT_EQ(TrackZero(*bed), "stick_up");
   EXPECT_EQ(Queued(*bed), "make_magic");
@@ -170,7 +171,7 @@ TEST_F(LubkaOnBedTest, WandCarryRaisesAndLowersTheWandWithSparkles) {
   EXPECT_EQ(Queued(*bed), "idle_stick");
 }
 
-TEST_F(LubkaOnBedTest, TapOnATiedItemLaughsOrNowAndThenWaves) {
+TEST_F(Level2LubkaOnBedTest, TapOnATiedItemLaughsOrNowAndThenWaves) {
   GameObject* item = engine.CreateObject("Pillow");
   auto* touch = item->AddComponent<LiubkaOnTouchBehaviour>();
   touch->liubkaOnBed = bed->GetComponent<SkeletonAnimation>();
@@ -198,10 +199,10 @@ TEST_F(LubkaOnBedTest, TapOnATiedItemLaughsOrNowAndThenWaves) {
   EXPECT_EQ(TrackZero(*bed), "laugh_stick");
 }
 
-class LubkaTargetTest : public LubkaOnBedTest {
+class Level2LubkaTargetTest : public Level2LubkaOnBedTest {
  public:
   void SetUp() override {
-    LubkaOnBedTest::SetUp();
+    Level2LubkaOnBedTest::SetUp();
     GameObject* t = engine.CreateObject("Liubka");
     target = t->AddComponent<DropTarget>();
     target->targetName = "Liubka";
@@ -214,6 +215,7 @@ class LubkaTargetTest : public LubkaOnBedTest {
   DraggableItem* Item(const std::string& name) {
     GameObject* o = engine.CreateObject(name);
     o->transform().SetPosition({100, 50, 0});
+    o->AddComponent<SpriteRenderer>();
     o->AddComponent<MoveAroundBehaviour>();
     auto* item = o->AddComponent<DraggableItem>();
     engine.Step(kFrame);
@@ -223,7 +225,7 @@ class LubkaTargetTest : public LubkaOnBedTest {
   LiubkaTargetBehaviour* behaviour = nullptr;
 };
 
-TEST_F(LubkaTargetTest, TheWandIsTakenAtOnce) {
+TEST_F(Level2LubkaTargetTest, TheWandIsTakenAtOnce) {
   DraggableItem* wand = Item("magicWand");
   behaviour->OnDropped(*wand);
   EXPECT_FALSE(wand->gameObject()->activeSelf());
@@ -235,7 +237,7 @@ TEST_F(LubkaTargetTest, TheWandIsTakenAtOnce) {
   EXPECT_TRUE(bed->activeSelf());
 }
 
-TEST_F(LubkaTargetTest, CardsArePlayedWithForFiveSecondsThenHandedBackUnlocked) {
+TEST_F(Level2LubkaTargetTest, CardsArePlayedWithForFiveSecondsThenHandedBackUnlocked) {
   DraggableItem* cards = Item("Karti");
   cards->transform().SetPosition({400, 0, 0});  // where it was dropped
   cards->SetIsLocked(true);
@@ -260,7 +262,25 @@ TEST_F(LubkaTargetTest, CardsArePlayedWithForFiveSecondsThenHandedBackUnlocked) 
   EXPECT_NEAR(cards->transform().position().x, 100, 1e-3);
 }
 
-TEST_F(LubkaTargetTest, AnItemDestroyedWhileSheHoldsItIsSkippedOnReturn) {
+// Her laugh ending while she plays cards must not hide the cards: she would
+// vanish from the room until they are handed back.
+TEST_F(Level2LubkaTargetTest, LaughEndingWhileSheHoldsAnItemKeepsHerShown) {
+  Tickle();
+  engine.Step(kFrame);
+  ASSERT_TRUE(lubka->isLaughing());
+  DraggableItem* cards = Item("Karti");
+  behaviour->OnDropped(*cards);
+  Run(1.2);  // the laugh is over
+  EXPECT_FALSE(lubka->isLaughing());
+  EXPECT_TRUE(second->activeSelf());
+  EXPECT_EQ(TrackZero(*second), "cards");
+  Run(4);
+  EXPECT_TRUE(bed->activeSelf());
+  EXPECT_TRUE(OwnRendererOn());
+  EXPECT_FALSE(second->activeSelf());
+}
+
+TEST_F(Level2LubkaTargetTest, AnItemDestroyedWhileSheHoldsItIsSkippedOnReturn) {
   DraggableItem* player = Item("mp3playerSkeleton");
   behaviour->OnDropped(*player);
   EXPECT_EQ(TrackZero(*second), "music");
@@ -279,4 +299,4 @@ TEST_F(LubkaTargetTest, AnItemDestroyedWhileSheHoldsItIsSkippedOnReturn) {
 }
 
 }  // namespace
-}  // namespace pb::test
+}  // namespace pb::test::level2

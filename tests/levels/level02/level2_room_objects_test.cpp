@@ -11,7 +11,7 @@
 #include "levels/level02/level2_player_behaviour.h"
 #include "tests/levels/level02/room_fixture.h"
 
-namespace pb::test {
+namespace pb::test::level2 {
 namespace {
 
 using Draggable::DropTarget;
@@ -31,7 +31,7 @@ struct LampCase {
   std::vector<bool> restarted;  // whether each tap played a state from its start
 };
 
-TEST_F(RoomScene, LampAlternatesOnAndOffEvenWithoutAnOffState) {
+TEST_F(Level2RoomScene, LampAlternatesOnAndOffEvenWithoutAnOffState) {
   const LampCase cases[] = {
       {"LampOff", {"LampOn", "LampOff", "LampOn"}, {true, true, true}},
       // Every second tap only clicks: the on state keeps running.
@@ -56,7 +56,7 @@ TEST_F(RoomScene, LampAlternatesOnAndOffEvenWithoutAnOffState) {
   }
 }
 
-TEST_F(RoomScene, CeilingLampSwingsOnTap) {
+TEST_F(Level2RoomScene, CeilingLampSwingsOnTap) {
   GameObject* o = engine.CreateObject("CeilLamp");
   Animator* animator = AddAnimator(o, {"Idle", "CeilLampTouch"});
   auto* lamp = o->AddComponent<CeilLampOnTouch>();
@@ -65,7 +65,7 @@ TEST_F(RoomScene, CeilingLampSwingsOnTap) {
   EXPECT_EQ(animator->currentState(), "CeilLampTouch");
 }
 
-class MonsterTest : public RoomScene {
+class Level2MonsterTest : public Level2RoomScene {
  public:
   GameObject* Monster(const std::string& name, const char* tapState) {
     GameObject* o = engine.CreateObject(name);
@@ -82,7 +82,7 @@ class MonsterTest : public RoomScene {
   }
 };
 
-TEST_F(MonsterTest, DropShowsTheMonsterAndHidesItsOtherLooks) {
+TEST_F(Level2MonsterTest, DropShowsTheMonsterAndHidesItsOtherLooks) {
   GameObject* monster = Monster("Monster", "Jump");
   GameObject* a = Element("LookA");
   GameObject* b = Element("LookB");
@@ -95,7 +95,7 @@ TEST_F(MonsterTest, DropShowsTheMonsterAndHidesItsOtherLooks) {
   EXPECT_EQ(Alpha(monster), 1);
 }
 
-TEST_F(MonsterTest, TapWithoutAnAnimationStaysSilentAndStill) {
+TEST_F(Level2MonsterTest, TapWithoutAnAnimationStaysSilentAndStill) {
   AddAudio({});
   GameObject* monster = Monster("Monster", "");
   monster->GetComponent<MonsterOnTouchBehaviour>()->audioOnTouch = "growl";
@@ -104,7 +104,7 @@ TEST_F(MonsterTest, TapWithoutAnAnimationStaysSilentAndStill) {
   EXPECT_EQ(monster->GetComponent<Animator>()->currentState(), "Idle");
 }
 
-TEST_F(MonsterTest, EndOfTheTapAnimationShowsAndPlaysTheOriginalMonster) {
+TEST_F(Level2MonsterTest, EndOfTheTapAnimationShowsAndPlaysTheOriginalMonster) {
   GameObject* changed = Monster("ChangedMonster", "Jump");
   GameObject* original = Monster("OriginalMonster", "Jump");
   original->GetComponent<MonsterTargetBehaviour>()->hideElements = {changed};
@@ -126,7 +126,7 @@ TEST_F(MonsterTest, EndOfTheTapAnimationShowsAndPlaysTheOriginalMonster) {
   changed->SendMessage("OnAnimationFinished", {});
 }
 
-TEST_F(RoomScene, ResetHidesOrShowsSpritesAndFreezesSkeletonsInTheirFirstPose) {
+TEST_F(Level2RoomScene, ResetHidesOrShowsSpritesAndFreezesSkeletonsInTheirFirstPose) {
   GameObject* hidden = engine.CreateObject("Sock");
   hidden->AddComponent<SpriteRenderer>()->SetColor({1, 1, 1, 1});
   Animator* animator = AddAnimator(hidden, {"Idle", "Fallen"});
@@ -158,7 +158,7 @@ TEST_F(RoomScene, ResetHidesOrShowsSpritesAndFreezesSkeletonsInTheirFirstPose) {
   EXPECT_EQ(skeleton->state()->GetCurrent(0)->animationTime(), 0);
 }
 
-class PlayerTest : public RoomScene {
+class Level2PlayerTest : public Level2RoomScene {
  public:
   void SetUp() override {
     player = engine.CreateObject("mp3playerSkeleton");
@@ -182,7 +182,7 @@ class PlayerTest : public RoomScene {
   DropTarget* drawerTarget = nullptr;
 };
 
-TEST_F(PlayerTest, CarriedTallThenPutInTheDrawerAndGoneAfterThreeSeconds) {
+TEST_F(Level2PlayerTest, CarriedTallThenPutInTheDrawerAndGoneAfterThreeSeconds) {
   behaviour->OnDragStart();
   EXPECT_EQ(box->offset, (Vector2{85, 75}));
   EXPECT_EQ(box->size, (Vector2{245, 755}));
@@ -203,7 +203,7 @@ TEST_F(PlayerTest, CarriedTallThenPutInTheDrawerAndGoneAfterThreeSeconds) {
   EXPECT_TRUE(otherDrawer->activeSelf());
 }
 
-TEST_F(PlayerTest, GivenToLubkaItHidesAndDropsOffTargetRestoreTheShape) {
+TEST_F(Level2PlayerTest, GivenToLubkaItHidesAndDropsOffTargetRestoreTheShape) {
   behaviour->OnDragStart();
   behaviour->OnDragEndedNotOnTarget();
   EXPECT_EQ(box->size, (Vector2{100, 120}));
@@ -221,4 +221,4 @@ TEST_F(PlayerTest, GivenToLubkaItHidesAndDropsOffTargetRestoreTheShape) {
 }
 
 }  // namespace
-}  // namespace pb::test
+}  // namespace pb::test::level2

@@ -16,16 +16,16 @@
 #include "narration/audio/audio_manager.h"
 #include "tests/framework/input/touch_test_support.h"
 
-namespace pb::test {
+namespace pb::test::level2 {
 
 // Stands in for the scene manager: records what the room's actors report.
-class RoomReports : public Component,
-                    public ILevel2LiubkaSochiSubscriber,
-                    public ILevel2LiubkaOnBedSubscriber,
-                    public ILevel2GrandmotherSubscriber,
-                    public ILevel2LiubkaMagicSubscriber,
-                    public ILevel2LiubkaTargetSubscriber {
-  PB_COMPONENT(RoomReports, Component)
+class Level2RoomReports : public Component,
+                          public ILevel2LiubkaSochiSubscriber,
+                          public ILevel2LiubkaOnBedSubscriber,
+                          public ILevel2GrandmotherSubscriber,
+                          public ILevel2LiubkaMagicSubscriber,
+                          public ILevel2LiubkaTargetSubscriber {
+  PB_COMPONENT(Level2RoomReports, Component)
  public:
   void LubkaWasPressed() override { calls.push_back("LubkaWasPressed"); }
   void LubkaWasTickled() override { calls.push_back("LubkaWasTickled"); }
@@ -70,9 +70,9 @@ inline std::shared_ptr<const AnimatorData> States(std::initializer_list<const ch
   return data;
 }
 
-class RoomScene : public TouchScene {
+class Level2RoomScene : public TouchScene {
  public:
-  RoomScene() { SettingsStore::Save({}); }
+  Level2RoomScene() { SettingsStore::Save({}); }
 
   // The scene's audio manager, each clip of `ids` `seconds` long.
   AudioManager* AddAudio(std::initializer_list<AudioClipID> ids, float seconds = 1) {
@@ -96,8 +96,8 @@ class RoomScene : public TouchScene {
     return o;
   }
 
-  RoomReports* AddReports() {
-    reports = engine.CreateObject("Manager")->AddComponent<RoomReports>();
+  Level2RoomReports* AddReports() {
+    reports = engine.CreateObject("Manager")->AddComponent<Level2RoomReports>();
     return reports;
   }
 
@@ -106,7 +106,7 @@ class RoomScene : public TouchScene {
   }
 
   AudioManager* audio = nullptr;
-  RoomReports* reports = nullptr;
+  Level2RoomReports* reports = nullptr;
 };
 
-}  // namespace pb::test
+}  // namespace pb::test::level2
