@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/core/math.h"
+
+namespace pb {
+
+class Engine;
+class GameObject;
+class SkeletonAnimation;
+class SpriteRenderer;
+class TextBubbleHandler;
+
+// Pieces every scene builder puts together the same way.
+
+// A sprite object at a world position (or under `parent`), of a scene-data
+// size and sorting order.
+SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path, Vector2 at,
+                            Vector2 size, int order, GameObject* parent = nullptr);
+
+// A skeleton with its mesh renderer, playing `animation` in a loop.
+SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
+
+// A subtitle bubble on the canvas that follows `owner`, hidden until a line
+// fills it.
+TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset);
+
+}  // namespace pb
