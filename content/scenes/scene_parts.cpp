@@ -2,10 +2,13 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {
@@ -52,6 +55,38 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   handler->textBubbleOffset = offset;
   holder->SetActive(false);  // shown by the talk that fills it
   return handler;
+}
+
+Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui) {
+  auto* image = e.CreateObject(name, ui)->AddComponent<Image>();
+  image->rectTransform()->SetSize({2048, 1536});
+  image->SetColor({0, 0, 0, 0});
+  image->raycastTarget = false;
+  return image;
+}
+
+void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui) {
+  Image* navDimImage = FullScreenPanel(e, "NavigationDimPanel", ui);
+  navDimImage->gameObject()->AddComponent<BoxCollider2D>()->size = {10000, 10000};
+  nav->dimPanel = navDimImage;
+  GameObject* dialog = e.CreateObject("NavigationDialog", ui);
+  auto* dialogText = e.CreateObject("Question", dialog)->AddComponent<Image>();
+  dialogText->rectTransform()->SetSize({900, 300});
+  dialogText->gameObject()->transform().SetLocalPosition({0, 150, 0});
+  nav->dialogHolder = dialog;
+  nav->dialogTextImage = dialogText;
+  auto dialogButton = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
+    GameObject* b = e.CreateObject(name, dialog);
+    b->transform().SetLocalPosition(at);
+    auto* image = b->AddComponent<Image>();
+    image->SetSprite(sprite);
+    image->rectTransform()->SetSize({220, 160});
+    b->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
+  };
+  dialogButton("Yes", "Common/Images/navigation_dialog/yes", {-200, -150, 0},
+               "DialogButtonYesWasPressed");
+  dialogButton("No", "Common/Images/navigation_dialog/no", {200, -150, 0},
+               "DialogButtonNoWasPressed");
 }
 
 }  // namespace pb

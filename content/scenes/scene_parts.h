@@ -7,6 +7,8 @@ namespace pb {
 
 class Engine;
 class GameObject;
+class Image;
+class InterActivitiesNavigationHandler;
 class SkeletonAnimation;
 class SpriteRenderer;
 class TextBubbleHandler;
@@ -24,5 +26,12 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it.
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset);
+
+// A full-screen UI image on the canvas `ui`, clear until something fades it.
+Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui);
+
+// The navigation question of `nav`: its touch-blocking dim panel and the
+// dialog with its question picture and Yes and No buttons.
+void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui);
 
 }  // namespace pb

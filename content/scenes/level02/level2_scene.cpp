@@ -218,38 +218,10 @@ void BuildLevel2Scene(Engine& e) {
   nav->arrowsLogicHandler = manager;
   nav->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
   nav->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
-  GameObject* navDim = e.CreateObject("NavigationDimPanel", ui);
-  auto* navDimImage = navDim->AddComponent<Image>();
-  navDimImage->rectTransform()->SetSize({2048, 1536});
-  navDimImage->SetColor({0, 0, 0, 0});
-  navDimImage->raycastTarget = false;
-  navDim->AddComponent<BoxCollider2D>()->size = {10000, 10000};
-  nav->dimPanel = navDimImage;
-  GameObject* dialog = e.CreateObject("NavigationDialog", ui);
-  auto* dialogText = e.CreateObject("Question", dialog)->AddComponent<Image>();
-  dialogText->rectTransform()->SetSize({900, 300});
-  dialogText->gameObject()->transform().SetLocalPosition({0, 150, 0});
-  nav->dialogHolder = dialog;
-  nav->dialogTextImage = dialogText;
-  auto dialogButton = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
-    GameObject* b = e.CreateObject(name, dialog);
-    b->transform().SetLocalPosition(at);
-    auto* image = b->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->rectTransform()->SetSize({220, 160});
-    b->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
-  };
-  dialogButton("Yes", "Common/Images/navigation_dialog/yes", {-200, -150, 0},
-               "DialogButtonYesWasPressed");
-  dialogButton("No", "Common/Images/navigation_dialog/no", {200, -150, 0},
-               "DialogButtonNoWasPressed");
+  AddNavigationQuestion(e, nav, ui);
 
   // ---- panels: dim, the two boards, fade ----
-  GameObject* dim = e.CreateObject("DimPanel", ui);
-  auto* dimImage = dim->AddComponent<Image>();
-  dimImage->rectTransform()->SetSize({2048, 1536});
-  dimImage->SetColor({0, 0, 0, 0});
-  dimImage->raycastTarget = false;
+  Image* dimImage = FullScreenPanel(e, "DimPanel", ui);
   auto board = [&](const char* name) {
     GameObject* o = e.CreateObject(name, ui);
     auto* image = o->AddComponent<Image>();
