@@ -577,11 +577,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
   sceneName_ = std::string(name);
   {
     BuildScope scope(*this);
-    try {
-      (*builder)(*this);
-    } catch (const std::exception& e) {
-      Log::Error("Building scene '" + sceneName_ + "' failed: " + e.what());
-    }
+    Guarded([&] { return "building scene '" + sceneName_ + "'"; }, [&] { (*builder)(*this); });
   }
   Events::Emit("scene", {{"name", sceneName_}});
   return true;
