@@ -7,11 +7,17 @@
 #include "app/runner/targeting.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "framework/ui/adult_verification_script.h"
 
 namespace pb::runner {
 namespace {
 
 constexpr float kTapSeconds = 0.05f;
+// Comfortably inside the gate's long (at least 0.25 s) and short (at most
+// 0.15 s) taps.
+constexpr float kGateLongTapSeconds = 0.3f;
+// How far outside the gate's area a failing tap lands, in pixels.
+constexpr float kGateMissPixels = 40;
 
 // The stored settings, told to the event sink whenever one is written.
 class EventPreferences : public MemoryPreferences {
@@ -176,6 +182,28 @@ void Runner::Gesture(Vector2 from, Vector2 to, int frames, int holdFrames) {
   engine_->Step(Engine::kFixedStep);
 }
 
+// Pass: the taps the open gate asks for, in the middle of its area. Fail: one
+// tap just outside the area.
+bool Runner::AnswerGate(bool pass, std::string& why) {
+  auto* gate = engine_->FindObjectOfType<AdultVerificationScript>();
+  if (!gate || gate->failed() || gate->succeeded()) {
+    why = "no parental gate is waiting";
+    return false;
+  }
+  const Rect area = gate->greyBounds();
+  if (!pass) {
+    Vector2 miss{area.center().x, area.y - kGateMissPixels};
+    if (miss.y < 0) miss.y = area.y + area.height + kGateMissPixels;
+    Gesture(miss, miss, 0, FramesFor(kTapSeconds) - 1);
+    return true;
+  }
+  const float seconds = gate->isLongTaps() ? kGateLongTapSeconds : kTapSeconds;
+  for (int i = gate->numberOfTapsNecessary(); i > 0; --i) {
+    Gesture(area.center(), area.center(), 0, FramesFor(seconds) - 1);
+  }
+  return true;
+}
+
 int Runner::RunCommand(const Command& c, const std::string& name) {
   using K = Command::Kind;
   std::string why;
@@ -224,6 +252,9 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     }
     case K::Expect:
       if (!events_.Consume(c.pattern)) return Fail(c, name, "expected " + c.pattern.text);
+      return kOk;
+    case K::Gate:
+      if (!AnswerGate(c.passGate, why)) return Fail(c, name, why);
       return kOk;
   }
   return kOk;

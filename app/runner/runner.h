@@ -37,6 +37,7 @@ class Runner {
   int RunCommand(const Command& c, const std::string& name);
   bool Resolve(const Target& target, Vector2& pixel, std::string& why);
   void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
+  bool AnswerGate(bool pass, std::string& why);
   int Fail(const Command& c, const std::string& name, const std::string& why);
 
   std::ostream& errors_;

@@ -30,7 +30,7 @@ struct EventPattern {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect };
+  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect, Gate };
   Kind kind;
   int line = 0;
   std::string source;
@@ -39,6 +39,7 @@ struct Command {
   Target to;         // drag
   Vector2 delta;     // swipe, world units
   std::string text;  // type
+  bool passGate = false;  // gate: the taps it asks for, or one outside its area
   EventPattern pattern;
 };
 
