@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/headless_services.h"
 
 namespace pb::runner {
 
@@ -45,6 +46,9 @@ struct Command {
 
 struct Script {
   std::vector<Command> commands;
+  // From a "# store: present|absent|no-storage|not-android" line: what the
+  // store finds when the script's scene starts.
+  std::optional<ExpansionSetup> store;
 };
 
 // Parses a script; on a bad line returns nothing and fills `error` with a

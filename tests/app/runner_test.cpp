@@ -123,6 +123,7 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"tap Nowhere\n", kScenarioFailed, ":1: no active object 'Nowhere'"},
       {"expect scene:Elsewhere\n", kScenarioFailed, ":1: expected scene:Elsewhere"},
       {"gate maybe\n", kBadUsage, ":1: expected: gate pass|fail"},
+      {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
       {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
   };
   for (auto& c : cases) {
