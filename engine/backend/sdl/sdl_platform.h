@@ -45,8 +45,8 @@ class SdlApplication : public Application {
 std::filesystem::path SdlPreferencesFile(std::string_view organisation, std::string_view app);
 
 // The service set of a windowed run. Store, social SDK and file reads are the
-// desktop stand-ins (no expansion files, no SDK); an empty preferences path keeps
-// preferences in memory.
+// headless stand-ins (the SDK sends nothing; the app sets the store up); an
+// empty preferences path keeps preferences in memory.
 std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window,
                                           std::filesystem::path contentRoot,
                                           const std::filesystem::path& preferencesFile);
