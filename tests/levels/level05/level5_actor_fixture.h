@@ -9,6 +9,7 @@
 #include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/scene/camera_manager.h"
 #include "framework/scene/settings_store.h"
 #include "levels/level05/level5_interfaces.h"
 #include "narration/audio/audio_manager.h"
@@ -59,6 +60,7 @@ class Level5ActorScene : public TouchScene {
     SettingsStore::Save({});
     EXPECT_TRUE(
         ClipLengthManifest::Load(PB_TEST_FIXTURES "/../../content/manifest/clip_lengths.txt"));
+    camera->gameObject()->AddComponent<CameraManager>();
     engine.Service<AudioService>();
     audio = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
     reports = engine.CreateObject("Manager")->AddComponent<Level5Reports>();
