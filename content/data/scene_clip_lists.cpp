@@ -143,6 +143,17 @@ constexpr AudioClipID kLevel5[] = {
     ID::LEVEL5_SFX_FAIRY_MAGIC,
 };
 
+constexpr AudioClipID kLevel14[] = {
+    ID::LEVEL14_DIALOG_LADYBIRD_INTRO_1,
+    ID::LEVEL14_DIALOG_LADYBIRD_INTRO_2,
+    ID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_1,
+    ID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_2,
+    ID::LEVEL14_DIALOG_LADYBIRD_CONTINUE,
+    ID::LEVEL14_SFX_DIP_BRUSH,
+    ID::LEVEL14_SFX_PAINT,
+    ID::LEVEL14_SFX_DONE,
+};
+
 }  // namespace
 
 std::span<const AudioClipID> Level1ClipList() { return kLevel1; }
@@ -150,5 +161,6 @@ std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }
 std::span<const AudioClipID> Level6ClipList() { return kLevel6; }
 std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
+std::span<const AudioClipID> Level14ClipList() { return kLevel14; }
 
 }  // namespace pb

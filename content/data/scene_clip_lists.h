@@ -12,5 +12,6 @@ std::span<const AudioClipID> Level2ClipList();  // scene "Level2", appended to w
 std::span<const AudioClipID> Level3ClipList();  // scene "Level3", levels 3 and 4
 std::span<const AudioClipID> Level6ClipList();  // scene "Level6"
 std::span<const AudioClipID> Level5ClipList();  // scene "Level5"
+std::span<const AudioClipID> Level14ClipList();  // scene "Level14"
 
 }  // namespace pb

@@ -64,6 +64,7 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
                   .volume = kPanelLineVolume});
   }
   if (d.fireworks) StartFireworks();
+  if (d.onShown) d.onShown();
   if (shown) TellPanelShown(*shown, ToString(d.textID));
 
   // ---- the tap, or a newer panel
@@ -91,6 +92,7 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
     if (d.narratorIdlesOnClosing) n->PlayIdle(false);
   }
   DimTo(0, kDimOutSeconds);
+  if (d.beforeHidden) d.beforeHidden();
   if (shown) {
     shown->SetActive(false);
     TellPanelHidden(*shown, ToString(d.textID));

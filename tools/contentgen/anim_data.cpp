@@ -110,6 +110,7 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level5/Animations/bee", {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}}},
     {"Level5/Animations/ufo", {{"idle", 1.5f}, {"talk", 0.8f}, {"pressed", 1.0f}}},
     {"Level5/Animations/fairy", {{"idle", 2.0f}, {"magic", 0.8f}, {"talks", 0.6f}}},
+    {"Level14/Animations/cookie_button", {{"idle", 1.5f}, {"pressed", 0.5f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
