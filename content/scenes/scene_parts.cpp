@@ -1,11 +1,11 @@
 #include "content/scenes/scene_parts.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/tween/tween_path.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_path.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
