@@ -15,6 +15,7 @@ std::unique_ptr<Platform>& Current() {
 }  // namespace
 
 void Platform::Pump() {
+  if (appStore) appStore->Pump();
   if (social) social->Pump();
   if (fileReader) fileReader->Pump();
 }

@@ -44,8 +44,11 @@ class AppStore {
   virtual bool IsAndroid() const = 0;
   // Empty where the platform has no expansion files.
   virtual std::string ExpansionFolder() const = 0;
+  // Empty while that file is not (yet) in the folder.
   virtual std::string ExpansionFilePath(bool main, int versionCode) const = 0;
   virtual void StartFetch() = 0;
+  // Called once a frame; lets a stand-in's fetch end by itself.
+  virtual void Pump() {}
 };
 
 // "main.<version>.<package>.obb" or "patch.<version>.<package>.obb".

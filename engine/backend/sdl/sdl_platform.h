@@ -60,8 +60,9 @@ class SdlApplication : public Application {
 std::filesystem::path SdlPreferencesFile(std::string_view organisation, std::string_view app);
 
 // The service set of a windowed run. Store, social SDK and file reads are the
-// desktop stand-ins (no expansion files, no SDK); an empty preferences path keeps
-// preferences in memory. Text metrics use `texts`, which must outlive the set.
+// headless stand-ins (the SDK sends nothing; the app sets the store up); an
+// empty preferences path keeps preferences in memory. Text metrics use
+// `texts`, which must outlive the set.
 std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window, SdlTextRenderer& texts,
                                           std::filesystem::path contentRoot,
                                           const std::filesystem::path& preferencesFile);
