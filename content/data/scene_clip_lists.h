@@ -10,5 +10,7 @@ namespace pb {
 std::span<const AudioClipID> Level1ClipList();  // scene "Level1"
 std::span<const AudioClipID> Level2ClipList();  // scene "Level2", appended to what is loaded
 std::span<const AudioClipID> Level3ClipList();  // scene "Level3", levels 3 and 4
+std::span<const AudioClipID> CreditsClipList();    // scene "Credits"
+std::span<const AudioClipID> AudiobookClipList();  // scene "Audiobook"
 
 }  // namespace pb

@@ -1,5 +1,6 @@
 #include "content/register_content.h"
 
+#include "content/scenes/audiobook/audiobook_scene.h"
 #include "content/scenes/level01/level1_scene.h"
 #include "content/scenes/level02/level2_scene.h"
 #include "engine/core/scene_registry.h"
@@ -11,6 +12,7 @@ void RegisterContent() {
   InstallSceneTextLookup();
   SceneRegistry::RegisterScene("Level1", BuildLevel1Scene);
   SceneRegistry::RegisterScene("Level2", BuildLevel2Scene);
+  SceneRegistry::RegisterScene("Audiobook", BuildAudiobookScene);
 }
 
 }  // namespace pb
