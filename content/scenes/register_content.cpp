@@ -2,6 +2,7 @@
 
 #include "content/scenes/download/download_scene.h"
 #include "content/scenes/home/home_scene.h"
+#include "content/scenes/audiobook/audiobook_scene.h"
 #include "content/scenes/level01/level1_scene.h"
 #include "content/scenes/level02/level2_scene.h"
 #include "content/scenes/splash/splash_scene.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Home", BuildHomeScene);
   SceneRegistry::RegisterScene("Level1", BuildLevel1Scene);
   SceneRegistry::RegisterScene("Level2", BuildLevel2Scene);
+  SceneRegistry::RegisterScene("Audiobook", BuildAudiobookScene);
 }
 
 }  // namespace pb

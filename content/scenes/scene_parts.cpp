@@ -5,6 +5,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene/settings_manager.h"
+#include "framework/scene/camera_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
@@ -121,8 +123,51 @@ Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollide
   image->raycastTarget = false;
   if (collider == PanelCollider::FullScreen)
     image->gameObject()->AddComponent<BoxCollider2D>()->size = {kFullScreenColliderSize,
-                                                                 kFullScreenColliderSize};
+                                                                kFullScreenColliderSize};
   return image;
+}
+
+GameObject* AddMainCamera(Engine& e, Color background) {
+  GameObject* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = background;
+  cameraObject->AddComponent<CameraManager>();
+  return cameraObject;
+}
+
+GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order) {
+  GameObject* ui = e.CreateObject(name, camera);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = order;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  return ui;
+}
+
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
+                                  Vector3 panelPosition, Vector3 bubbleOffset) {
+  GameObject* narrator = e.CreateObject("Ladybird");
+  narrator->transform().SetPosition(at);
+  narrator->transform().SetLocalScale({scale, scale, 1});
+  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
+  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
+  narratorChild->AddComponent<LadybirdAnimations>();
+  auto* box = narrator->AddComponent<BoxCollider2D>();
+  box->size = {260, 220};
+  box->offset = {0, 150};
+  auto* path = narrator->AddComponent<TweenPath>();
+  path->pathName = "LadybirdPath";
+  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
+  Bubble(e, narrator, canvas, bubbleOffset);
+  auto* script = narrator->AddComponent<Level3LadybirdScript>();
+  script->ladybird = narratorChild;
+  script->useCustomBubbleOffset = true;
+  script->panelPosition = panelPosition;
+  script->panelScale = 1.5f;
+  script->originalScale = scale;
+  return script;
 }
 
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui) {

@@ -69,6 +69,20 @@ SettingsManager* AddSettingsPanel(Engine& e, GameObject* ui, GameManager* sceneM
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,
                        PanelCollider collider = PanelCollider::None);
 
+// The scene's main camera at the origin with its camera manager.
+GameObject* AddMainCamera(Engine& e, Color background);
+
+// A screen-space UI canvas of 2048 x 1536 world units under the camera, on
+// the "OverAll" sorting layer at `order`.
+GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order);
+
+// The narrator ladybird at a world place: its animated child, a collider, a
+// small flight path, a bubble on `canvas`, the panel place and scale, and
+// `originalScale` equal to its scale. Its object stays off its parent's
+// origin, so its flight glides back when it stops.
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
+                                  Vector3 panelPosition, Vector3 bubbleOffset);
+
 // The navigation question of `nav`: its touch-blocking dim panel and the
 // dialog with its question picture and Yes and No buttons.
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui);

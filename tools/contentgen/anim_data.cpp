@@ -66,6 +66,8 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level2/Animations/grandmother",
      {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}}},
     {"Level2/Animations/player_drawer", {{"removing", 3.0f}}},
+    {"Audiobook/Animations/book", {{"play", 2.0f}, {"pause", 2.0f}}},
+    {"Credits/Animations/bird", {{"idle", 2.0f}, {"pressed", 0.6f}}},
     {"Level3/Animations/grandma", {{"idle", 2.0f}, {"speaks", 1.0f}}},
     {"Level3/Animations/lubka", {{"idle", 2.0f}, {"laughs", 1.0f}, {"look book", 2.0f}}},
     {"Level3/Animations/book", {{"idle", 1.0f}, {"swipe", 0.666667f}}},
