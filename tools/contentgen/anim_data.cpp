@@ -79,7 +79,6 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level3/Animations/dadizi", {{"idle", 2.0f}, {"singing", 1.5f}}},
     {"Level3/Animations/teapot", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/bird", {{"idle", 1.0f}, {"pressed", 0.8f}}},
-    {"Level3/Animations/flying_object", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     // Level 6: the bag's idle, the letters, the road's traffic and Dadizi.
     {"Level6/Animations/dadizi",
      {{"idle", 2.0f},
@@ -119,6 +118,11 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Home/Animations/button_info", {{"idle", 2.0f}, {"action", 0.8f}}},
     {"Home/Animations/button_exit", {{"idle", 2.0f}, {"pressed", 0.5f}}},
     {"Home/Animations/button_what_else", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+};
+
+    // The flying object that cannot talk: two skeletons, only one with "pressed".
+    {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
