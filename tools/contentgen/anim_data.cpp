@@ -77,7 +77,9 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level3/Animations/dadizi", {{"idle", 2.0f}, {"singing", 1.5f}}},
     {"Level3/Animations/teapot", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/bird", {{"idle", 1.0f}, {"pressed", 0.8f}}},
-    {"Level3/Animations/flying_object", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    // The flying object that cannot talk: two skeletons, only one with "pressed".
+    {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
     {"Level5/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 1.0f}, {"looking numbers", 1.5f}}},
     {"Level5/Animations/numbers", {{"explode", 1.0f}, {"idle", 2.0f}}},
     {"Level5/Animations/clock", {{"idle", 2.0f}, {"ring", 0.5f}}},
