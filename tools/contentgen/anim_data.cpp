@@ -103,6 +103,13 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level6/Animations/envelope", {{"animation", 0.6f}}},
     {"Level6/Animations/envelope_octopus",
      {{"idle", 1.0f}, {"octopus_out", 0.8f}, {"octopus_idle", 1.2f}}},
+    {"Level5/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 1.0f}, {"looking numbers", 1.5f}}},
+    {"Level5/Animations/numbers", {{"explode", 1.0f}, {"idle", 2.0f}}},
+    {"Level5/Animations/clock", {{"idle", 2.0f}, {"ring", 0.5f}}},
+    {"Level5/Animations/number_8", {{"idle", 2.0f}}},
+    {"Level5/Animations/bee", {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}}},
+    {"Level5/Animations/ufo", {{"idle", 1.5f}, {"talk", 0.8f}, {"pressed", 1.0f}}},
+    {"Level5/Animations/fairy", {{"idle", 2.0f}, {"magic", 0.8f}, {"talks", 0.6f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
