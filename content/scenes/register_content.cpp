@@ -8,6 +8,7 @@
 #include "content/scenes/splash/splash_scene.h"
 #include "content/scenes/level03/level3_scene.h"
 #include "content/scenes/templates/star_templates.h"
+#include "content/scenes/level06/level6_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -23,6 +24,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Audiobook", BuildAudiobookScene);
   SceneRegistry::RegisterScene("Level3", BuildLevel3Scene);
   RegisterStarTemplates();
+  SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
 }
 
 }  // namespace pb

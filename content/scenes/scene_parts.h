@@ -19,6 +19,7 @@ class SettingsManager;
 class Text;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
+class ParticleSystem;
 class SkeletonAnimation;
 class SpriteRenderer;
 class StoryLevelManager;
@@ -34,6 +35,11 @@ SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path
 
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
+
+// A cue of yellow sparkles at a world position (or at `at` under `parent`),
+// waiting to be played.
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
+                         GameObject* parent = nullptr);
 
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it.
