@@ -192,7 +192,6 @@ Routine Level14Manager::ShowHelpWithComingSoon() {
 }
 
 void Level14Manager::LadybirdWasPressed() {
-  _wasLadybirdPressed = true;
   if (!_hasGameShownFirstPanel) return;
   switch (_currentPhase) {
     case 0:
@@ -249,7 +248,7 @@ Routine Level14Manager::GoToLevel15() {
   // Checked before the panel: a coming-soon panel that leads nowhere would
   // leave the child under the dim with the arrows off.
   if (!credits.CanLoad()) {
-    Log::Error("[LeaveFor] " + credits.Describe() + " cannot be loaded; staying in this scene.");
+    Log::Error("[LeaveFor] " + credits.WhyNot() + "; staying in this scene.");
     co_return;
   }
   // The game would open its next panel over the coming-soon one.
