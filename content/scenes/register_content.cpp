@@ -10,6 +10,7 @@
 #include "content/scenes/level03/level3_scene.h"
 #include "content/scenes/templates/star_templates.h"
 #include "content/scenes/level06/level6_scene.h"
+#include "content/scenes/level12/level12_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -27,6 +28,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level3", BuildLevel3Scene);
   RegisterStarTemplates();
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
+  SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
 }
 
 }  // namespace pb

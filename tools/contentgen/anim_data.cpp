@@ -122,6 +122,9 @@ const std::vector<SkeletonSpec> kSkeletons = {
     // The flying object that cannot talk: two skeletons, only one with "pressed".
     {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
+    // Level 12: Dadizi throws and spins, the bird chirps.
+    {"Level12/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.8f}, {"swiped", 1.0f}}},
+    {"Level12/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
