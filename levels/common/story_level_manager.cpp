@@ -61,7 +61,7 @@ void StoryLevelManager::LoadClipList() {
     Log::Warning(classInfo().name + " on \"" + name() + "\" has no clip list; none loaded.");
     return;
   }
-  audio->LoadClips(clipList, false);
+  audio->LoadClips(clipList, clipListAppends);
 }
 
 void StoryLevelManager::AttachNarratorPress() {

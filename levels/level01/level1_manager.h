@@ -78,6 +78,7 @@ class Level1Manager : public StoryLevelManager,
   int stripedFlyInitialSortingOrder = 0;
 
   // ---- State (read by the tests and the actors) ----
+  // Its own: the tutorial's waits are tested by this class's flags.
   bool _wasLadybirdPressed = false;
   bool _wasLadybirdMagnified = false;
   bool _wasLubkaPressed = false;

@@ -3,7 +3,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "framework/input/touch_dispatcher.h"
-#include "levels/level02/level2_actor_reports.h"
+#include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 
 namespace pb {
@@ -32,7 +32,7 @@ void GrandmotherScript::OnDisable() {
 }
 
 void GrandmotherScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
-  level2::ReportGrandmaWasPressed(*this, level2Manager);
+  ReportTo(*this, level2Manager, [](auto& m) { m.GrandmaWasPressed(); });
 }
 
 void GrandmotherScript::SetupPose() {

@@ -3,7 +3,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "framework/input/touch_dispatcher.h"
-#include "levels/level02/level2_actor_reports.h"
+#include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 
 namespace pb {
@@ -31,13 +31,11 @@ void LiubkaSochiScript::OnDisable() {
 }
 
 void LiubkaSochiScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
-  level2::ReportLubkaWasPressed(*this, level2Manager);
+  ReportTo(*this, level2Manager, [](auto& m) { m.LubkaWasPressed(); });
 }
 
 void LiubkaSochiScript::SetIdleAnimation() { PlaySequence(skeleton.get(), {"idle"}, true); }
-void LiubkaSochiScript::SetTalkAnimation() {
-  PlaySequence(skeleton.get(), {"animation"}, true);
-}
+void LiubkaSochiScript::SetTalkAnimation() { PlaySequence(skeleton.get(), {"animation"}, true); }
 void LiubkaSochiScript::FreezeAnimation() {
   if (skeleton) skeleton->timeScale = 0;
 }
