@@ -2,7 +2,6 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 
@@ -18,18 +17,11 @@ void GrandmotherScript::Describe(ClassBuilder<GrandmotherScript>& c) {
 
 void GrandmotherScript::Awake() {
   skeleton = GetComponent<SkeletonAnimation>();
-  auto* press = gameObject()->AddComponent<PressGestureRecognizer>();
-  press->gestureResultDelegate = this;
-  _pressGR = press;
+  _press.Attach(*gameObject(), this, kTouchPriority);
 }
 
-void GrandmotherScript::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
-}
-
-void GrandmotherScript::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void GrandmotherScript::OnEnable() { _press.Subscribe(); }
+void GrandmotherScript::OnDisable() { _press.Unsubscribe(); }
 
 void GrandmotherScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
   ReportTo(*this, level2Manager, [](auto& m) { m.GrandmaWasPressed(); });

@@ -2,7 +2,6 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 
@@ -17,18 +16,11 @@ void LiubkaSochiScript::Describe(ClassBuilder<LiubkaSochiScript>& c) {
 
 void LiubkaSochiScript::Awake() {
   skeleton = GetComponent<SkeletonAnimation>();
-  auto* press = gameObject()->AddComponent<PressGestureRecognizer>();
-  press->gestureResultDelegate = this;
-  _pressGR = press;
+  _press.Attach(*gameObject(), this, kTouchPriority);
 }
 
-void LiubkaSochiScript::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
-}
-
-void LiubkaSochiScript::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void LiubkaSochiScript::OnEnable() { _press.Subscribe(); }
+void LiubkaSochiScript::OnDisable() { _press.Unsubscribe(); }
 
 void LiubkaSochiScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
   ReportTo(*this, level2Manager, [](auto& m) { m.LubkaWasPressed(); });
