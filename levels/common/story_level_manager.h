@@ -27,7 +27,7 @@
 //       const PanelDescription intro{.textID = TextID::LEVEL7_SCREEN_1,
 //                                    .clips = {AudioClipID::LEVEL7_DIALOG_LADYBIRD_INTRO}};
 //       co_await ShowPanel(intro);
-//       co_await until([this] { return _wasOgiPressed; });
+//       co_await pollUntil([this] { return _wasOgiPressed; }, 1.0f / 30);
 //       NarratorSays({.clips = {AudioClipID::LEVEL7_DIALOG_LADYBIRD_BRAVO},
 //                     .bubble = TextID::LEVEL7_LADYBIRD_BRAVO});
 //       co_await LineEnds(AudioClipID::LEVEL7_DIALOG_LADYBIRD_BRAVO);

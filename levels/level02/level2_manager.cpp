@@ -296,9 +296,9 @@ Routine Level2Manager::Game1() {
   }
   PlayActorLine(grandmother, ID::LEVEL2_DIALOG_GRANDMA_LINE, !behindLubka);
 
-  while (!_hasLubkaFinishedTalking) co_await wait(kPoll);
+  co_await pollUntil([this] { return _hasLubkaFinishedTalking; }, kPoll);
   TweenCameraToX(200, 3);
-  while (!_hasGrandmaFinishedTalking) co_await wait(kPoll);
+  co_await pollUntil([this] { return _hasGrandmaFinishedTalking; }, kPoll);
   PlayGameEndSFX(0.5f);
   StartRoutine("Game2");
 }
