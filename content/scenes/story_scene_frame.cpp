@@ -104,6 +104,17 @@ void AddArrows(StoryScene& s, GameObject* manager) {
                       "PrevArrowWasTapped", &s.prevArrowGlow);
   s.navigation->nextArrow = s.nextArrow;
   s.navigation->prevArrow = s.prevArrow;
+  // A level that leaves the glow to the handler gets one behind the next
+  // arrow, hidden until GlowNextArrow pulses it.
+  if (!s.setup.arrowGlows) {
+    GameObject* glow = s.e.CreateObject("NextArrowGlow", s.nextArrow);
+    auto* glowImage = glow->AddComponent<Image>();
+    glowImage->SetSprite("Common/Images/arrow_next_level_glow");
+    glowImage->rectTransform()->SetSize({240, 240});
+    glowImage->raycastTarget = false;
+    glow->SetActive(false);
+    s.navigation->nextArrowGlow = glow;
+  }
   s.navigation->arrowsLogicHandler = manager;
   s.navigation->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
   s.navigation->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";

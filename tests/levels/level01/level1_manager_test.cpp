@@ -15,6 +15,7 @@
 #include "narration/audio/audio_manager.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
+#include "tests/framework/scene/scene_test_support.h"
 #include "tests/levels/loaded_scene_fixture.h"
 
 namespace pb {
@@ -316,6 +317,7 @@ TEST_F(Level1ManagerFreePlayTest, PrevArrowLeavesForHomeOnce) {
 }
 
 TEST_F(Level1ManagerFreePlayTest, LeavingForAMissingSceneChangesNothing) {
+  test::ScopedMissingScene missing("Home");
   m->PrevLevelButtonWasTapped();
   Seconds(1.4);
   // No white screen to be stuck behind: the arrows answer again.
