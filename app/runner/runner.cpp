@@ -63,6 +63,9 @@ Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), ev
   if (auto* browser = platform->browser.get()) {
     browser->onOpen = [](const std::string& url) { Events::Emit("url", {{"url", url}}); };
   }
+  if (auto* screen = platform->screen.get()) {
+    screen->onNeverSleep = [](bool on) { Events::Emit("screen", {{"neverSleep", on}}); };
+  }
   previousPlatform_ = Platform::Set(std::move(platform));
   engine_ = std::make_unique<Engine>();
   engine_->SetBackend(&backend_);

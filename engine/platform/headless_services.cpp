@@ -10,7 +10,7 @@
 
 namespace pb {
 
-void HeadlessScreen::SetNeverSleep(bool neverSleep) {
+void HeadlessScreen::ApplyNeverSleep(bool neverSleep) {
   neverSleepCalls.push_back(neverSleep);
   neverSleep_ = neverSleep;
 }

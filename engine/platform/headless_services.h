@@ -22,8 +22,10 @@ class HeadlessScreen : public Screen {
 
   int width() const override { return widthPixels; }
   int height() const override { return heightPixels; }
-  void SetNeverSleep(bool neverSleep) override;
   bool neverSleep() const override { return neverSleep_; }
+
+ protected:
+  void ApplyNeverSleep(bool neverSleep) override;
 
  private:
   bool neverSleep_ = false;

@@ -30,6 +30,7 @@ std::unique_ptr<Platform> Platform::MakeHeadless() {
   platform->application = std::make_unique<HeadlessApplication>();
   platform->preferences = std::make_unique<MemoryPreferences>();
   platform->resources = std::make_unique<Resources>(DefaultContentRoot());
+  platform->textMetrics = std::make_unique<FixedTextMetrics>();
   return platform;
 }
 

@@ -10,9 +10,16 @@ class Screen {
   virtual ~Screen() = default;
   virtual int width() const = 0;
   virtual int height() const = 0;
-  // Stops the display from dimming and locking while nobody touches it.
-  virtual void SetNeverSleep(bool neverSleep) = 0;
+  // Stops the display from dimming and locking while nobody touches it
+  // (false: back to the system's sleep timeout). Tells onNeverSleep first.
+  void SetNeverSleep(bool neverSleep);
   virtual bool neverSleep() const = 0;
+
+  // Lets the scenario runner report the switch whatever the backend.
+  std::function<void(bool)> onNeverSleep;
+
+ protected:
+  virtual void ApplyNeverSleep(bool neverSleep) = 0;
 };
 
 // The device browser.
