@@ -289,24 +289,44 @@ TEST_F(HomeTest, ThePlayControlLoadsItsSceneOnceThroughAClearScreen) {
   EXPECT_EQ(engine.sceneName(), "Level8");
 }
 
-// What-else through the real touch path: the tap that opens the gate is not
-// taken as a tap on the gate.
-TEST_F(HomeTest, WhatElsesOwnTouchDoesNotFailItsGate) {
+// Plays `script` on the menu through the runner's real touch path.
+class HomeRunnerTest : public ::testing::Test {
+ public:
+  HomeRunnerTest() : runner(&events, errors) { RegisterContent(); }
+  int Play(const std::string& script) {
+    const std::string path =
+        ::testing::TempDir() + "home_runner_" + std::to_string(::getpid()) + ".script";
+    std::ofstream(path) << script;
+    runner::Options options;
+    options.scene = "Home";
+    options.scriptFile = path;
+    const int code = runner.Run(options);
+    std::remove(path.c_str());
+    return code;
+  }
+
   std::ostringstream events, errors;
-  runner::Runner runner(&events, errors);
-  const std::string path =
-      ::testing::TempDir() + "home_gate_" + std::to_string(::getpid()) + ".script";
-  std::ofstream(path) << "wait 0.8\ntap WhatElseButton\nwait 0.3\n";
-  runner::Options options;
-  options.scene = "Home";
-  options.scriptFile = path;
-  ASSERT_EQ(runner.Run(options), runner::kOk) << errors.str();
-  std::remove(path.c_str());
+  runner::Runner runner;
+};
+
+// The tap that opens the gate is not taken as a tap on the gate.
+TEST_F(HomeRunnerTest, WhatElsesOwnTouchDoesNotFailItsGate) {
+  ASSERT_EQ(Play("wait 0.8\ntap WhatElseButton\nwait 0.3\n"), runner::kOk) << errors.str();
   auto* gate = runner.engine().FindObjectOfType<AdultVerificationScript>();
   ASSERT_NE(gate, nullptr);
   EXPECT_FALSE(gate->failed());
   EXPECT_EQ(gate->transform().parent()->gameObject()->name, "WhatElseButton");
   EXPECT_EQ(events.str().find("\"event\":\"url\""), std::string::npos);
+}
+
+TEST_F(HomeRunnerTest, ATapStormOnTheMenuLoadsOneScene) {
+  std::string storm = "wait 0.3\n";
+  for (int i = 0; i < 4; ++i)
+    storm += "tap PlayButton\ntap AudiobookButton\ntap InfoButton\ntap LangButton\n"
+             "tap SettingsWheel\n";
+  ASSERT_EQ(Play(storm + "until scene:Level1 timeout 3\nwait 2\nabsent scene\n"), runner::kOk)
+      << errors.str();
+  EXPECT_EQ(runner.engine().sceneName(), "Level1");
 }
 
 }  // namespace
