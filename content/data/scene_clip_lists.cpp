@@ -145,6 +145,21 @@ constexpr AudioClipID kLevel5[] = {
     ID::LEVEL5_SFX_FAIRY_MAGIC,
 };
 
+// The sign's squeak is loaded and never played.
+constexpr AudioClipID kCredits[] = {
+    ID::CREDITS_DIALOG_LADYBIRD_CREDITS, ID::CREDITS_SFX_BIRD,       ID::CREDITS_SFX_BUTTONS,
+    ID::CREDITS_SFX_BUTTON_RATE,         ID::LEVEL1_SFX_SIGN_SQUEAK,
+};
+
+// The lamp's sound is loaded and never played.
+constexpr AudioClipID kAudiobook[] = {
+    ID::COMMON_SFX_LADYBIRD_PANEL,
+    ID::AUDIOBOOK_STORY,
+    ID::AUDIOBOOK_DIALOG_LADYBIRD_DIM_LIGHT,
+    ID::AUDIOBOOK_DIALOG_LADYBIRD_PLAY_STORY,
+    ID::AUDIOBOOK_SFX_LAMP,
+};
+
 }  // namespace
 
 std::span<const AudioClipID> SplashClipList() { return kSplash; }
@@ -153,5 +168,7 @@ std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }
 std::span<const AudioClipID> Level6ClipList() { return kLevel6; }
 std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
+std::span<const AudioClipID> CreditsClipList() { return kCredits; }
+std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
 
 }  // namespace pb

@@ -3,17 +3,20 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/tween/tween_path.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_path.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/scene/settings_manager.h"
+#include "framework/scene/camera_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
@@ -45,6 +48,19 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
   s->animationName = animation;
   s->loop = true;
   return s;
+}
+
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
+  GameObject* o = e.CreateObject(name, parent);
+  parent ? o->transform().SetLocalPosition(at) : o->transform().SetPosition(at);
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 90;
+  particles->startSize = 12;
+  particles->emissionRate = 20;
+  particles->renderer()->sortingOrder = order;
+  particles->playOnAwake = false;
+  return particles;
 }
 
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {
@@ -121,8 +137,51 @@ Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollide
   image->raycastTarget = false;
   if (collider == PanelCollider::FullScreen)
     image->gameObject()->AddComponent<BoxCollider2D>()->size = {kFullScreenColliderSize,
-                                                                 kFullScreenColliderSize};
+                                                                kFullScreenColliderSize};
   return image;
+}
+
+GameObject* AddMainCamera(Engine& e, Color background) {
+  GameObject* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = background;
+  cameraObject->AddComponent<CameraManager>();
+  return cameraObject;
+}
+
+GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order) {
+  GameObject* ui = e.CreateObject(name, camera);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = order;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  return ui;
+}
+
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
+                                  Vector3 panelPosition, Vector3 bubbleOffset) {
+  GameObject* narrator = e.CreateObject("Ladybird");
+  narrator->transform().SetPosition(at);
+  narrator->transform().SetLocalScale({scale, scale, 1});
+  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
+  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
+  narratorChild->AddComponent<LadybirdAnimations>();
+  auto* box = narrator->AddComponent<BoxCollider2D>();
+  box->size = {260, 220};
+  box->offset = {0, 150};
+  auto* path = narrator->AddComponent<TweenPath>();
+  path->pathName = "LadybirdPath";
+  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
+  Bubble(e, narrator, canvas, bubbleOffset);
+  auto* script = narrator->AddComponent<Level3LadybirdScript>();
+  script->ladybird = narratorChild;
+  script->useCustomBubbleOffset = true;
+  script->panelPosition = panelPosition;
+  script->panelScale = 1.5f;
+  script->originalScale = scale;
+  return script;
 }
 
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui) {

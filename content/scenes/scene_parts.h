@@ -8,9 +8,9 @@
 
 namespace pb {
 
-class Button;
 class CameraManager;
 class DragManager;
+class Button;
 class Engine;
 class GameManager;
 class GameObject;
@@ -18,6 +18,7 @@ class Image;
 class SettingsManager;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
+class ParticleSystem;
 class SkeletonAnimation;
 class SpriteRenderer;
 class StoryLevelManager;
@@ -33,6 +34,11 @@ SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path
 
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
+
+// A cue of yellow sparkles at a world position (or at `at` under `parent`),
+// waiting to be played.
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
+                         GameObject* parent = nullptr);
 
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it.
@@ -67,6 +73,20 @@ SettingsManager* AddSettingsPanel(Engine& e, GameObject* ui, GameManager* sceneM
 // A full-screen UI image on the canvas `ui`, clear until something fades it.
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,
                        PanelCollider collider = PanelCollider::None);
+
+// The scene's main camera at the origin with its camera manager.
+GameObject* AddMainCamera(Engine& e, Color background);
+
+// A screen-space UI canvas of 2048 x 1536 world units under the camera, on
+// the "OverAll" sorting layer at `order`.
+GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order);
+
+// The narrator ladybird at a world place: its animated child, a collider, a
+// small flight path, a bubble on `canvas`, the panel place and scale, and
+// `originalScale` equal to its scale. Its object stays off its parent's
+// origin, so its flight glides back when it stops.
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
+                                  Vector3 panelPosition, Vector3 bubbleOffset);
 
 // The navigation question of `nav`: its touch-blocking dim panel and the
 // dialog with its question picture and Yes and No buttons.

@@ -66,6 +66,8 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level2/Animations/grandmother",
      {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}}},
     {"Level2/Animations/player_drawer", {{"removing", 3.0f}}},
+    {"Audiobook/Animations/book", {{"play", 2.0f}, {"pause", 2.0f}}},
+    {"Credits/Animations/bird", {{"idle", 2.0f}, {"pressed", 0.6f}}},
     {"Level3/Animations/grandma", {{"idle", 2.0f}, {"speaks", 1.0f}}},
     {"Level3/Animations/lubka", {{"idle", 2.0f}, {"laughs", 1.0f}, {"look book", 2.0f}}},
     {"Level3/Animations/book", {{"idle", 1.0f}, {"swipe", 0.666667f}}},
@@ -77,7 +79,6 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level3/Animations/dadizi", {{"idle", 2.0f}, {"singing", 1.5f}}},
     {"Level3/Animations/teapot", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/bird", {{"idle", 1.0f}, {"pressed", 0.8f}}},
-    {"Level3/Animations/flying_object", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     // Level 6: the bag's idle, the letters, the road's traffic and Dadizi.
     {"Level6/Animations/dadizi",
      {{"idle", 2.0f},
@@ -117,6 +118,9 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Home/Animations/button_info", {{"idle", 2.0f}, {"action", 0.8f}}},
     {"Home/Animations/button_exit", {{"idle", 2.0f}, {"pressed", 0.5f}}},
     {"Home/Animations/button_what_else", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    // The flying object that cannot talk: two skeletons, only one with "pressed".
+    {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
