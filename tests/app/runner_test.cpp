@@ -122,6 +122,9 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"drag Panel/Button 10,10\n", kBadUsage, ":1: expected: drag TARGET to TARGET"},
       {"tap Nowhere\n", kScenarioFailed, ":1: no active object 'Nowhere'"},
       {"expect scene:Elsewhere\n", kScenarioFailed, ":1: expected scene:Elsewhere"},
+      {"gate maybe\n", kBadUsage, ":1: expected: gate pass|fail"},
+      {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
+      {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);

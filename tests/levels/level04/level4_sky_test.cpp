@@ -159,9 +159,9 @@ struct StrokeCase {
 };
 void PrintTo(const StrokeCase& c, std::ostream* os) { *os << c.name; }
 
-class DadiziStrokeTest : public Level4SkyTest, public ::testing::WithParamInterface<StrokeCase> {};
+class Level4DadiziStrokeTest : public Level4SkyTest, public ::testing::WithParamInterface<StrokeCase> {};
 
-TEST_P(DadiziStrokeTest, TapSwipeOrDrag) {
+TEST_P(Level4DadiziStrokeTest, TapSwipeOrDrag) {
   const StrokeCase& c = GetParam();
   SingTheSong();
   const Vector3 before = m->dadizi->transform().position();
@@ -179,7 +179,7 @@ TEST_P(DadiziStrokeTest, TapSwipeOrDrag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ByTravel, DadiziStrokeTest,
+    ByTravel, Level4DadiziStrokeTest,
     ::testing::Values(StrokeCase{"StillWithinTenUnits", 9, 0.1, true, false},
                       StrokeCase{"BeyondTenUnitsIsADrag", 40, 0.6, false, false},
                       StrokeCase{"QuickAndLongIsASwipe", 200, 0.1, false, true},
@@ -258,9 +258,9 @@ struct TouchCase {
 };
 void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.name; }
 
-class FlyingTouchTest : public Level4SkyTest, public ::testing::WithParamInterface<TouchCase> {};
+class Level4FlyingTouchTest : public Level4SkyTest, public ::testing::WithParamInterface<TouchCase> {};
 
-TEST_P(FlyingTouchTest, TapOrDrag) {
+TEST_P(Level4FlyingTouchTest, TapOrDrag) {
   const TouchCase& c = GetParam();
   Level4RandomObject* teapot = InView("Teapot", {300, 430});
   const Vector2 from = At("Space/RandomObjects/Teapot");
@@ -281,7 +281,7 @@ TEST_P(FlyingTouchTest, TapOrDrag) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ByTravelAndTime, FlyingTouchTest,
+    ByTravelAndTime, Level4FlyingTouchTest,
     ::testing::Values(TouchCase{"TenUnitsAtOnce", 10, 0.02, true},
                       TouchCase{"ElevenUnitsAtOnce", 11, 0.02, false},
                       TouchCase{"HeldStillOneSecond", 0, 1.0, true},

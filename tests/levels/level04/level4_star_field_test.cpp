@@ -21,9 +21,9 @@ namespace {
 
 // A star field made from a star template whose blink has its clips, on the
 // reference screen (view half width 1024).
-class StarFieldTest : public test::TouchScene {
+class Level4StarFieldTest : public test::TouchScene {
  public:
-  StarFieldTest() {
+  Level4StarFieldTest() {
     SceneRegistry::RegisterTemplate(StarPressHandler::kShineTemplate, [](Engine& e) {
       auto* shine = e.CreateObject("Shine");
       auto* p = shine->AddComponent<ParticleSystem>();
@@ -45,7 +45,7 @@ class StarFieldTest : public test::TouchScene {
       return star;
     });
   }
-  ~StarFieldTest() override { RegisterStarTemplates(); }
+  ~Level4StarFieldTest() override { RegisterStarTemplates(); }
 
   Level4StarsScript* Field(uint64_t seed) {
     Random::InitState(seed);
@@ -58,7 +58,7 @@ class StarFieldTest : public test::TouchScene {
   }
 };
 
-TEST_F(StarFieldTest, StarsAreSpreadFaintOnesAreSmallAndEachBlinksAtItsOwnPace) {
+TEST_F(Level4StarFieldTest, StarsAreSpreadFaintOnesAreSmallAndEachBlinksAtItsOwnPace) {
   Level4StarsScript* field = Field(3);
   std::vector<Vector3> at = Positions(field);
   ASSERT_GT(at.size(), 15u);
@@ -98,12 +98,12 @@ TEST_F(StarFieldTest, StarsAreSpreadFaintOnesAreSmallAndEachBlinksAtItsOwnPace) 
   }
 }
 
-TEST_F(StarFieldTest, TheSameSeedLaysTheSameSky) {
+TEST_F(Level4StarFieldTest, TheSameSeedLaysTheSameSky) {
   EXPECT_EQ(Positions(Field(7)), Positions(Field(7)));
   EXPECT_NE(Positions(Field(7)), Positions(Field(8)));
 }
 
-TEST_F(StarFieldTest, StarsDriftLeftAndComeBackOnTheRight) {
+TEST_F(Level4StarFieldTest, StarsDriftLeftAndComeBackOnTheRight) {
   Level4StarsScript* field = Field(5);
   GameObject* star = field->transform().GetChild(0)->gameObject();
   const float x = star->transform().position().x;
@@ -116,7 +116,7 @@ TEST_F(StarFieldTest, StarsDriftLeftAndComeBackOnTheRight) {
   EXPECT_NEAR(star->transform().position().x, 1.2f * 1024 - field->starsSpeed, 0.5);
 }
 
-TEST_F(StarFieldTest, WithoutTheTemplateTheSkyHasNoStarsAndSaysSoOnce) {
+TEST_F(Level4StarFieldTest, WithoutTheTemplateTheSkyHasNoStarsAndSaysSoOnce) {
   SceneRegistry::RegisterTemplate(Level4StarsScript::kStarTemplate,
                                   [](Engine&) -> GameObject* { return nullptr; });
   test::LogCapture log;
