@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -25,6 +26,19 @@ SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path
   s->size = size;
   s->sortingOrder = order;
   return s;
+}
+
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetPosition(at);
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 90;
+  particles->startSize = 12;
+  particles->emissionRate = 20;
+  particles->renderer()->sortingOrder = order;
+  particles->playOnAwake = false;
+  return particles;
 }
 
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order) {
