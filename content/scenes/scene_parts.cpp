@@ -41,6 +41,19 @@ SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path
   return s;
 }
 
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetPosition(at);
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 90;
+  particles->startSize = 12;
+  particles->emissionRate = 20;
+  particles->renderer()->sortingOrder = order;
+  particles->playOnAwake = false;
+  return particles;
+}
+
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order) {
   o->AddComponent<MeshRenderer>()->sortingOrder = order;
   auto* s = o->AddComponent<SkeletonAnimation>();

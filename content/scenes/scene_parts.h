@@ -16,6 +16,7 @@ class GameManager;
 class GameObject;
 class Image;
 class SettingsManager;
+class ParticleSystem;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
 class ParticleSystem;
@@ -31,6 +32,11 @@ class TextBubbleHandler;
 // size and sorting order.
 SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path, Vector2 at,
                             Vector2 size, int order, GameObject* parent = nullptr);
+
+// A yellow sparkle (a tap cue or a magic trail) at a world position, drawn
+// at `order`, still until played.
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
+                         GameObject* parent = nullptr);
 
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
