@@ -227,8 +227,12 @@ TEST_F(Level6Test, MailmanLineRefusedStillBringsTheBagPanel) {
 TEST_F(Level6Test, ArrowJumpJustAfterTheMailmanRunsPhaseThreeOnce) {
   ASSERT_TRUE(PlayToPhase2());
   Seconds(3);
+  // Tapped before the head, the mailman is forgotten.
+  Tap(At("Phase2/Mailman"));
   Tap(At("Phase2/DadiziHead"));
   ASSERT_TRUE(RunUntil([&] { return Count("dialog_end clip=LEVEL6_DIALOG_DADIZI_HEAD_1 ") > 0; }, 6));
+  Seconds(1);
+  EXPECT_FALSE(Started("LEVEL6_DIALOG_MAILMAN_1"));
   Tap(At("Phase2/Mailman"));
   ASSERT_TRUE(RunUntil([&] { return Count("dialog_end clip=LEVEL6_DIALOG_MAILMAN_1 ") > 0; }, 8));
   // Inside the half second before phase 2 starts phase 3 itself.

@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "levels/level06/level6_dadizi.h"
+#include "levels/level06/level6_envelope_octopus.h"
 #include "levels/level06/level6_envelope_random.h"
 #include "levels/level06/level6_low_flying_target_area.h"
 #include "levels/level06/level6_ufo.h"
@@ -122,6 +123,30 @@ INSTANTIATE_TEST_SUITE_P(
         SendOffCase{"BeforeTheRoadMustBeCleared", {50, -50, 200, 100}, false, {100, 0}, false,
                     {0, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class Level6OctopusTest : public TouchScene {};
+
+TEST_F(Level6OctopusTest, TheOctopusComesOutOnTheFirstTapOnlyThenEveryTouchDrags) {
+  GameObject* o = engine.CreateObject("EnvelopeOctopus");
+  o->AddComponent<MeshRenderer>();
+  o->AddComponent<BoxCollider2D>()->size = {150, 100};
+  o->AddComponent<DragAndPressGestureRecognizer>();
+  auto* letter = o->AddComponent<Level6EnvelopeOctopus>();
+  letter->AppearOnScreen(0);  // to its place at (-878, -346)
+  Idle(3);
+  const Vector2 at = o->transform().position().xy();
+  Begin(at);
+  Move(at + Vector2{5, 0});
+  EXPECT_EQ(o->transform().position().xy(), at) << "a tap, not yet a drag";
+  End(at + Vector2{5, 0});
+  EXPECT_TRUE(letter->isOctopusOut());
+  EXPECT_FALSE(letter->recognizer()->pressEnabled);
+  Begin(at);
+  Move(at + Vector2{5, 0});
+  EXPECT_NEAR(o->transform().position().x, at.x + 5, 1e-3f);
+  End(at + Vector2{5, 0});
+  EXPECT_TRUE(letter->isOctopusOut());
+}
 
 }  // namespace
 }  // namespace pb::test
