@@ -63,19 +63,6 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
   return s;
 }
 
-ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
-  GameObject* o = e.CreateObject(name, parent);
-  parent ? o->transform().SetLocalPosition(at) : o->transform().SetPosition(at);
-  auto* particles = o->AddComponent<ParticleSystem>();
-  particles->startColor = {1, 1, 0.6f, 1};
-  particles->startSpeed = 90;
-  particles->startSize = 12;
-  particles->emissionRate = 20;
-  particles->renderer()->sortingOrder = order;
-  particles->playOnAwake = false;
-  return particles;
-}
-
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {
   GameObject* holder = e.CreateObject(owner->name + "Bubble", canvas);
   GameObject* bubble = e.CreateObject("Bubble", holder);

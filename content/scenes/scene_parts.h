@@ -19,7 +19,6 @@ class SettingsManager;
 class ParticleSystem;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
-class ParticleSystem;
 class SkeletonAnimation;
 class SpriteRenderer;
 class StoryLevelManager;
@@ -40,11 +39,6 @@ ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
 
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
-
-// A cue of yellow sparkles at a world position (or at `at` under `parent`),
-// waiting to be played.
-ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
-                         GameObject* parent = nullptr);
 
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it.
