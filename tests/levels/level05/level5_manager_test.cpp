@@ -196,9 +196,7 @@ TEST_F(Level5ManagerTest, PhaseThreeAsksTheTimesInTurnAndItsFinalPanelLeadsOn) {
     TapScreen();
     Seconds(1);
   }
-  // "Level6" is not there yet: the exit is refused and logged.
-  EXPECT_EQ(LogCount("'Level6' cannot be loaded"), 1);
-  EXPECT_EQ(engine.sceneName(), "Level5");
+  EXPECT_TRUE(RunUntil([&] { return engine.sceneName() == "Level6"; }, 3));
 }
 
 TEST_F(Level5ManagerTest, SkippingToPhaseThreePlacesEveryNumberAndTheFairyAtHome) {
