@@ -171,6 +171,15 @@ constexpr AudioClipID kAudiobook[] = {
     ID::AUDIOBOOK_SFX_LAMP,
 };
 
+constexpr AudioClipID kLevel12[] = {
+    ID::COMMON_DIALOG_LADYBIRD_CONTINUE,     ID::LEVEL12_DIALOG_LADYBIRD_INTRO,
+    ID::LEVEL12_DIALOG_LADYBIRD_DRAW_FIREWORKS, ID::LEVEL12_DIALOG_BIRD_1,
+    ID::LEVEL12_DIALOG_BIRD_2,               ID::LEVEL12_DIALOG_DADIZI_1,
+    ID::LEVEL12_DIALOG_DADIZI_2,             ID::LEVEL12_DIALOG_DADIZI_3,
+    ID::LEVEL12_SFX_BOWL_THROW,              ID::LEVEL12_SFX_FIREWORKS_1,
+    ID::LEVEL12_SFX_FIREWORKS_2,             ID::LEVEL12_SFX_DRAWING_FIREWORKS,
+};
+
 }  // namespace
 
 std::span<const AudioClipID> SplashClipList() { return kSplash; }
@@ -182,5 +191,6 @@ std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
 std::span<const AudioClipID> Level14ClipList() { return kLevel14; }
 std::span<const AudioClipID> CreditsClipList() { return kCredits; }
 std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
+std::span<const AudioClipID> Level12ClipList() { return kLevel12; }
 
 }  // namespace pb

@@ -16,5 +16,6 @@ std::span<const AudioClipID> Level5ClipList();  // scene "Level5"
 std::span<const AudioClipID> Level14ClipList();  // scene "Level14"
 std::span<const AudioClipID> CreditsClipList();    // scene "Credits"
 std::span<const AudioClipID> AudiobookClipList();  // scene "Audiobook"
+std::span<const AudioClipID> Level12ClipList();  // scene "Level12"
 
 }  // namespace pb
