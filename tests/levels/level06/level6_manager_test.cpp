@@ -127,7 +127,7 @@ TEST_F(Level6Test, PrevInPhaseOneLeavesForLevelFiveOrStaysWhenItCannotLoad) {
   Seconds(0.5);
   m->PrevLevelButtonWasTapped();
   ASSERT_TRUE(RunUntil(
-      [&] { return Count("scene name=Level5") > 0 || LogCount("'Level5' cannot be loaded") > 0; },
+      [&] { return Count("scene name=Level5") > 0 || LogCount("[LeaveFor] scene 'Level5'") > 0; },
       3));
   if (Count("scene name=Level5") > 0) return;
   // Refused: the arrows still work.
