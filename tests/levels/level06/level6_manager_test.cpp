@@ -98,6 +98,21 @@ TEST_F(Level6Test, NextInPhaseOneJumpsToTheLetterWithTheTrafficInPlace) {
   EXPECT_LT(Vector2::Distance(Position("EnvelopeDadizi").xy(), basket.xy()), 1);
 }
 
+TEST_F(Level6Test, ALetterHeldAtTheBasketMissesTheGrownBagAndFliesBack) {
+  ASSERT_TRUE(JumpToPhase3());
+  Seconds(0.5);
+  const Vector2 basket = At("EnvelopeDadizi");
+  engine.input().FeedTouchBegan(1, Pixel(basket));
+  Seconds(0.5);  // the bag has grown to its full size meanwhile
+  engine.input().FeedTouchEnded(1, Pixel(basket));
+  Seconds(1);
+  EXPECT_FALSE(m->isEnvelopeDadiziInBag());
+  EXPECT_EQ(m->currentPhase(), Level6Phase::Phase3);
+  EXPECT_LT(Vector2::Distance(At("EnvelopeDadizi"),
+                              Actor<Level6EnvelopeDadizi>("EnvelopeDadizi")->BasketPosition().xy()),
+            1);
+}
+
 TEST_F(Level6Test, PrevInPhaseFourBringsTheLettersBackAndTheLetterOut) {
   ASSERT_TRUE(JumpToPhase3());
   m->NextLevelButtonWasTapped();
