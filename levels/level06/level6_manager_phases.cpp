@@ -70,7 +70,7 @@ Routine Level6Manager::GamePhase1() {
   co_await wait(signSeconds - 0.5f);
 
   if (sign) _signPress.Attach(*sign, this, kSignTouchPriority);
-  if (signVisualCue) PlayVisualCue(signVisualCue.get());
+  PlayVisualCue(signVisualCue.get());
   co_await WaitForSignPress();
 
   StopVisualCue(signVisualCue.get());
