@@ -186,6 +186,29 @@ TEST_F(Level6Test, HeadSaysLineOneThenHidesAndSaysLineTwoInTurn) {
   }
 }
 
+TEST_F(Level6Test, HeadHiddenAgainWhileItSlidesBackReturnsToItsPlace) {
+  ASSERT_TRUE(JumpToPhase3());
+  m->NextLevelButtonWasTapped();
+  ASSERT_TRUE(ClosePanel("LEVEL6_SCREEN_2"));
+  SendOff("Phase2/Mailman", kMailmanOff);  // from now on every tap after the first hides
+  auto* head = Actor<Level6DadiziHead>("Phase2/DadiziHead");
+  const Vector3 place = head->onScreenPosition();
+  m->DadiziHeadWasPressed();  // line 1
+  ASSERT_TRUE(RunUntil([&] { return Count("dialog_end clip=LEVEL6_DIALOG_DADIZI_HEAD_1 ") > 0; }, 6));
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(RunUntil([&] { return !head->isBusy; }, 8));
+    // 3.2 s into the last hide: it still slides back down.
+    if (i > 0) {
+      EXPECT_GT(head->transform().position().y, place.y + 1) << "hide " << i;
+    }
+    m->DadiziHeadWasPressed();
+    Frames(1);
+    ASSERT_TRUE(head->isBusy);
+  }
+  Seconds(6);
+  EXPECT_LT(Vector3::Distance(head->transform().position(), place), 1);
+}
+
 TEST_F(Level6Test, RoadIsClearOnlyWhenAllThreeAreGoneAndTheHeadThenHides) {
   ASSERT_TRUE(JumpToPhase3());
   m->NextLevelButtonWasTapped();
