@@ -29,6 +29,9 @@ class DragBack {
     float speed = 2000;
     int draggedSortingOrder = 100;
     std::string completionMethod{};
+    // The home is set by SetHome (and stays while the actor flies off):
+    // the finger only marks where the drag starts from.
+    bool fixedHome = false;
   };
   static constexpr float kFlightDelay = 0.0001f;
   static constexpr const char* kFlightTweenName = "DragBack";
@@ -43,6 +46,7 @@ class DragBack {
   void FlyBack();
   void RestoreSorting();
 
+  void SetHome(Vector3 home) { _home = home; }
   Vector3 home() const { return _home; }
   bool isRaised() const { return !_restingOrders.empty(); }
 
@@ -52,6 +56,7 @@ class DragBack {
   std::vector<Ref<Renderer>> _renderers;
   std::vector<int> _restingOrders;
   Vector3 _home;
+  Vector3 _dragStart;
 };
 
 }  // namespace pb
