@@ -30,15 +30,16 @@ struct EventPattern {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect };
+  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, Expect };
   Kind kind;
   int line = 0;
   std::string source;
   float seconds = 0;  // wait, hold, over, timeout
   Target target;
-  Target to;         // drag
-  Vector2 delta;     // swipe, world units
-  std::string text;  // type
+  Target to;          // drag
+  Vector2 delta;      // swipe, world units
+  float minSize = 0;  // until-visible: the collider's smaller side, world units
+  std::string text;   // type
   EventPattern pattern;
 };
 

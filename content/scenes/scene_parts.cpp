@@ -1,11 +1,11 @@
 #include "content/scenes/scene_parts.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/tween/tween_path.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_path.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -43,7 +43,9 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   image->SetSprite("Common/Images/text_bubble");
   image->rectTransform()->SetSize({520, 220});
   image->raycastTarget = false;
-  GameObject* label = e.CreateObject("Text", bubble);
+  // Beside the picture, not on it: an actor that mirrors its drawn bubble
+  // keeps its text readable.
+  GameObject* label = e.CreateObject("Text", holder);
   auto* text = label->AddComponent<Text>();
   text->fontSize = 36;
   text->alignment = TextAnchor::MiddleCenter;

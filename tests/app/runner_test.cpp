@@ -122,6 +122,9 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"drag Panel/Button 10,10\n", kBadUsage, ":1: expected: drag TARGET to TARGET"},
       {"tap Nowhere\n", kScenarioFailed, ":1: no active object 'Nowhere'"},
       {"expect scene:Elsewhere\n", kScenarioFailed, ":1: expected scene:Elsewhere"},
+      {"until-visible Panel/Button size 100 timeout 0.2\n", kScenarioFailed,
+       ":1: until-visible Panel/Button timed out after 0.2 s"},
+      {"until-visible 10,10\n", kBadUsage, ":1: expected: until-visible OBJECT"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);
