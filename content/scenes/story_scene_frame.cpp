@@ -105,6 +105,8 @@ void AddArrows(StoryScene& s, GameObject* manager) {
                       "PrevArrowWasTapped", &s.prevArrowGlow);
   s.navigation->nextArrow = s.nextArrow;
   s.navigation->prevArrow = s.prevArrow;
+  // The handler pulses the next arrow's glow when a level's task is done.
+  s.navigation->nextArrowGlow = s.nextArrowGlow;
   s.navigation->arrowsLogicHandler = manager;
   s.navigation->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
   s.navigation->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
