@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
 #include "engine/ui/button.h"
@@ -34,6 +35,19 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
   s->animationName = animation;
   s->loop = true;
   return s;
+}
+
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetLocalPosition(at);
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 90;
+  particles->startSize = 12;
+  particles->emissionRate = 20;
+  particles->renderer()->sortingOrder = order;
+  particles->playOnAwake = false;
+  return particles;
 }
 
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {

@@ -15,6 +15,7 @@ class GameObject;
 class Image;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
+class ParticleSystem;
 class SkeletonAnimation;
 class SpriteRenderer;
 class StoryLevelManager;
@@ -27,6 +28,10 @@ class TextBubbleHandler;
 // size and sorting order.
 SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path, Vector2 at,
                             Vector2 size, int order, GameObject* parent = nullptr);
+
+// A yellow sparkle that plays when asked, at `at` (under `parent` when given).
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
+                         GameObject* parent = nullptr);
 
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);

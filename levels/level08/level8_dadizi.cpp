@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
+#include "levels/common/particle_cue.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/level08/level8_pressable_part.h"
@@ -15,11 +16,6 @@ namespace pb {
 namespace {
 
 using ID = AudioClipID;
-
-void Play(const Ref<ParticleSystem>& cue, bool play) {
-  if (!cue) return;
-  play ? cue->Play() : cue->Stop();
-}
 
 bool Within(ID clip, ID first, ID last) {
   return int(clip) >= int(first) && int(clip) <= int(last);
@@ -91,13 +87,13 @@ void Level8Dadizi::PullOutNextObject() {
 }
 
 void Level8Dadizi::PlayBagVisualCue() {
-  if (bag) Play(bag->visualCue, true);
+  if (bag) PlayCue(bag->visualCue, true);
 }
 void Level8Dadizi::StopBagVisualCue() {
-  if (bag) Play(bag->visualCue, false);
+  if (bag) PlayCue(bag->visualCue, false);
 }
 void Level8Dadizi::PlayNecklaceVisualCue() {
-  if (necklace) Play(necklace->visualCue, true);
+  if (necklace) PlayCue(necklace->visualCue, true);
 }
 
 // ------------------------------------------------------------ dragging
@@ -117,7 +113,7 @@ void Level8Dadizi::ReorderToBack() { _dragBack.RestoreSorting(); }
 void Level8Dadizi::ReorderToFront() { _dragBack.DragStarted(); }
 
 void Level8Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  Play(visualCueSoft, false);
+  PlayCue(visualCueSoft, false);
   _dragBack.FingerDown();
 }
 
@@ -133,7 +129,7 @@ void Level8Dadizi::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObje
 void Level8Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { MoveToStart(); }
 
 void Level8Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
-  Play(visualCue, false);
+  PlayCue(visualCue, false);
   if (auto* d = eventsDelegate.get()) d->Level8DadiziWasPressed(*this);
 }
 
@@ -163,7 +159,7 @@ void Level8Dadizi::Level8DadiziBagWasPressed(Level8DadiziBag&) {
 }
 
 void Level8Dadizi::Level8DadiziNecklaceWasPressed(Level8DadiziNecklace&) {
-  if (necklace) Play(necklace->visualCue, false);
+  if (necklace) PlayCue(necklace->visualCue, false);
   if (auto* d = eventsDelegate.get()) d->Level8DadiziNecklaceWasPressed(*this);
 }
 
