@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/headless_services.h"
 
 namespace pb::runner {
 
@@ -30,21 +31,25 @@ struct EventPattern {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, Expect };
+  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, Expect, Gate };
   Kind kind;
   int line = 0;
   std::string source;
   float seconds = 0;  // wait, hold, over, timeout
   Target target;
-  Target to;          // drag
-  Vector2 delta;      // swipe, world units
-  float minSize = 0;  // until-visible: the collider's smaller side, world units
-  std::string text;   // type
+  Target to;              // drag
+  Vector2 delta;          // swipe, world units
+  float minSize = 0;      // until-visible: the collider's smaller side, world units
+  std::string text;       // type
+  bool passGate = false;  // gate: the taps it asks for, or one outside its area
   EventPattern pattern;
 };
 
 struct Script {
   std::vector<Command> commands;
+  // From a "# store: present|absent|no-storage|not-android" line: what the
+  // store finds when the script's scene starts.
+  std::optional<ExpansionSetup> store;
 };
 
 // Parses a script; on a bad line returns nothing and fills `error` with a

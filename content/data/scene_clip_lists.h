@@ -10,6 +10,8 @@ namespace pb {
 std::span<const AudioClipID> Level1ClipList();  // scene "Level1"
 std::span<const AudioClipID> Level2ClipList();  // scene "Level2", appended to what is loaded
 std::span<const AudioClipID> Level3ClipList();  // scene "Level3", levels 3 and 4
+std::span<const AudioClipID> Level6ClipList();  // scene "Level6"
+std::span<const AudioClipID> Level5ClipList();  // scene "Level5"
 std::span<const AudioClipID> Level8ClipList();  // scene "Level8"
 
 }  // namespace pb

@@ -16,6 +16,12 @@
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {
+namespace {
+
+// Wider than any screen's view of the canvas.
+constexpr float kFullScreenColliderSize = 10000;
+
+}  // namespace
 
 SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path, Vector2 at,
                             Vector2 size, int order, GameObject* parent) {
@@ -76,17 +82,19 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   return handler;
 }
 
-Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui) {
+Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollider collider) {
   auto* image = e.CreateObject(name, ui)->AddComponent<Image>();
   image->rectTransform()->SetSize({2048, 1536});
   image->SetColor({0, 0, 0, 0});
   image->raycastTarget = false;
+  if (collider == PanelCollider::FullScreen)
+    image->gameObject()->AddComponent<BoxCollider2D>()->size = {kFullScreenColliderSize,
+                                                                 kFullScreenColliderSize};
   return image;
 }
 
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui) {
-  Image* navDimImage = FullScreenPanel(e, "NavigationDimPanel", ui);
-  navDimImage->gameObject()->AddComponent<BoxCollider2D>()->size = {10000, 10000};
+  Image* navDimImage = FullScreenPanel(e, "NavigationDimPanel", ui, PanelCollider::FullScreen);
   nav->dimPanel = navDimImage;
   GameObject* dialog = e.CreateObject("NavigationDialog", ui);
   auto* dialogText = e.CreateObject("Question", dialog)->AddComponent<Image>();

@@ -40,8 +40,13 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
 // fills it.
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset);
 
+// Whether a full-screen panel carries a collider that covers any screen, so a
+// press recognizer on it can block or catch every touch while it is up.
+enum class PanelCollider { None, FullScreen };
+
 // A full-screen UI image on the canvas `ui`, clear until something fades it.
-Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui);
+Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,
+                       PanelCollider collider = PanelCollider::None);
 
 // The navigation question of `nav`: its touch-blocking dim panel and the
 // dialog with its question picture and Yes and No buttons.

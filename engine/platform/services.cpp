@@ -6,6 +6,17 @@
 
 namespace pb {
 
+void Screen::SetNeverSleep(bool neverSleep) {
+  if (onNeverSleep) {
+    try {
+      onNeverSleep(neverSleep);
+    } catch (...) {
+      Log::Error("Screen: onNeverSleep threw");
+    }
+  }
+  ApplyNeverSleep(neverSleep);
+}
+
 void Browser::OpenURL(std::string_view url) {
   if (url.empty()) {
     Log::Error("Browser: ignoring an empty URL");

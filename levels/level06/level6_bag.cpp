@@ -5,7 +5,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/tween/tween.h"
-#include "framework/scene/camera_manager.h"
+#include "levels/level06/level6_stretch.h"
 
 namespace pb {
 
@@ -33,9 +33,8 @@ void Level6Bag::Awake() {
 void Level6Bag::Start() { StartAnimation(); }
 
 Routine Level6Bag::UpdateStartPosition() {
-  co_await waitWhile([] { return CameraManager::CurrentHalfWidth() == 0; });
-  _originalPosition.x += CameraManager::CurrentHalfWidthDifference() * _originalPosition.x /
-                         CameraManager::CurrentReferenceHalfWidth();
+  co_await WaitForScreenWidth();
+  _originalPosition.x = StretchedX(_originalPosition.x);
   transform().SetPosition(_originalPosition);
 }
 

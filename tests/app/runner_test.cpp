@@ -125,6 +125,9 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"until-visible Panel/Button size 100 timeout 0.2\n", kScenarioFailed,
        ":1: until-visible Panel/Button timed out after 0.2 s"},
       {"until-visible 10,10\n", kBadUsage, ":1: expected: until-visible OBJECT"},
+      {"gate maybe\n", kBadUsage, ":1: expected: gate pass|fail"},
+      {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
+      {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);
