@@ -287,5 +287,39 @@ TEST_F(Level8ManagerTest, TheCrowdBubbleMovesOnAcrossRestartsAndItsTextStartsAga
   EXPECT_EQ(Count("text=LEVEL8_STONES_ALL_1 lang=en shown=true"), 2);
 }
 
+// A toaster dropped far off the screen misses the bag and comes back to the
+// middle; the child can try again at once.
+TEST_F(Level8ManagerTest, AToasterDraggedOffScreenComesBackToTheMiddle) {
+  SkipTo(Phase::Phase3);
+  GameObject* toaster = m->toaster.get();
+  Drag({0, 0}, {1500, 900});
+  Seconds(1.5);
+  EXPECT_EQ(toaster->transform().position(), Vector3(0, 0, 0));
+  EXPECT_FALSE(m->_isToasterInBag);
+  Drag({0, 0}, {-260, -223});
+  EXPECT_TRUE(RunUntil([&] { return m->_currentPhase == Phase::Phase4; }, 3));
+}
+
+// Scene data that lost the bird and a thing of Dadizi's bag: each is named
+// once, and the level still plays to its end.
+TEST_F(Level8ManagerTest, AMissingBirdAndBagThingAreSkipped) {
+  engine.Destroy(Find("Bird"));
+  engine.Destroy(m->dadiziBagObjects[2]->gameObject());
+  Frames(1);
+  SkipTo(Phase::Phase2);
+  m->Level8StonesItemWasPressed(*Get<Level8Item>("stonesHolder/Cog"));
+  SkipTo(Phase::Phase4);
+  auto* dadizi = Get<Level8Dadizi>("Dadizi");
+  m->Level8DadiziWasPressed(*dadizi);
+  Seconds(2.5);
+  for (int pull = 0; pull < 4; ++pull) {
+    m->Level8DadiziBagWasPressed(*dadizi);
+    Seconds(2.6);
+    if (pull == 0) m->Level8DadiziNecklaceWasPressed(*dadizi);
+  }
+  EXPECT_TRUE(m->_didDadiziPullOutAllItems);
+  EXPECT_EQ(LogCount("has no thing in slot 2"), 1);
+}
+
 }  // namespace
 }  // namespace pb::test
