@@ -321,5 +321,23 @@ TEST_F(Level8ManagerTest, AMissingBirdAndBagThingAreSkipped) {
   EXPECT_EQ(LogCount("has no thing in slot 2"), 1);
 }
 
+// An introduction refused by the audio (a question line plays) leaves the
+// narrator silent without her bubble, and the scene goes on to the sign.
+TEST_F(Level8ManagerTest, ARefusedIntroductionNeitherTalksNorHoldsTheSceneUp) {
+  auto* audio = AudioManager::Instance();
+  audio->PlayDialog(ID::COMMON_DIALOG_NAVIGATION_GO_BACKWARD_QUESTION, 0.3f, nullptr, nullptr,
+                    AudioDialogPriority::High, true);
+  Frames(2);
+  Tap(At("Ladybird"));
+  Seconds(0.5);
+  EXPECT_FALSE(Started("LEVEL8_DIALOG_LADYBIRD_INTRO"));
+  EXPECT_EQ(Count("text=LEVEL8_LADYBIRD_INTRO lang=en shown=true"), 0);
+  EXPECT_TRUE(RunUntil([&] { return m->_didLadybirdFinishSayingIntro; }, 1));
+  Seconds(0.5);
+  Tap(At("Sign"));
+  Frames(2);
+  EXPECT_TRUE(m->_wasSignPressed);
+}
+
 }  // namespace
 }  // namespace pb::test
