@@ -30,8 +30,15 @@ namespace {
 
 using A = AudioClipID;
 using Type = Level8FlyingObjectType;
-constexpr int kFlyingOrder = 50;
-constexpr int kToasterBackgroundOrder = 105;
+// Drawing order: the flying field, the found toaster's backdrop over it, then
+// Dadizi, her things and the witch's bag (an item going in takes the bag's
+// order 51, between its body and its front parts), the bird, and the found
+// toaster at 110.
+constexpr int kFlyingOrder = 20;
+constexpr int kToasterBackgroundOrder = 35;
+constexpr int kDadiziOrder = 42;
+constexpr int kBagBodyOrder = 48;
+constexpr int kBagFrontOrder = 53;
 
 // A skeletal actor with a box collider: the placeholder draws its label.
 GameObject* Actor(Engine& e, const std::string& name, const char* skeleton, Vector2 at,
@@ -108,7 +115,8 @@ void BuildLevel8Scene(Engine& e) {
     GameObject* item = Flying(e, holder, spec.name, spec.skeleton, Type::Item, {170, 150});
     auto* touch = item->AddComponent<Level8Item>();
     touch->clipIDWhenPressed = spec.sound;
-    if (spec.sound == A::LEVEL8_SFX_COG) touch->visualCue = Sparkles(e, "CogCue", {0, 0}, 55, item);
+    if (spec.sound == A::LEVEL8_SFX_COG)
+      touch->visualCue = Sparkles(e, "CogCue", {0, 0}, kFlyingOrder + 1, item);
     if (!toaster) {
       toaster = item;
       item->AddComponent<Level8Toaster>();
@@ -125,7 +133,8 @@ void BuildLevel8Scene(Engine& e) {
   toasterFireworks->emissionRate = 80;
 
   // ---- Dadizi, her bag and her necklace ----
-  GameObject* dadizi = Actor(e, "Dadizi", "Level8/Animations/dadizi", {-420, -120}, {300, 520}, 30);
+  GameObject* dadizi =
+      Actor(e, "Dadizi", "Level8/Animations/dadizi", {-420, -120}, {300, 520}, kDadiziOrder);
   dadizi->GetComponent<BoxCollider2D>()->offset = {0, 200};
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
   Bubble(e, dadizi, ui, {300, 560, 0});
@@ -133,17 +142,18 @@ void BuildLevel8Scene(Engine& e) {
   dadiziBag->transform().SetLocalPosition({110, 120, 0});
   dadiziBag->AddComponent<BoxCollider2D>()->size = {180, 180};
   auto* bagPart = dadiziBag->AddComponent<Level8DadiziBag>();
-  bagPart->visualCue = Sparkles(e, "DadiziBagCue", {0, 0}, 35, dadiziBag);
+  bagPart->visualCue = Sparkles(e, "DadiziBagCue", {0, 0}, kDadiziOrder + 1, dadiziBag);
   GameObject* necklace = e.CreateObject("DadiziNecklace", dadizi);
   necklace->transform().SetLocalPosition({0, 330, 0});
   necklace->AddComponent<BoxCollider2D>()->size = {140, 100};
   auto* necklacePart = necklace->AddComponent<Level8DadiziNecklace>();
-  necklacePart->visualCue = Sparkles(e, "DadiziNecklaceCue", {0, 0}, 35, necklace);
+  necklacePart->visualCue = Sparkles(e, "DadiziNecklaceCue", {0, 0}, kDadiziOrder + 1, necklace);
   auto* dadiziScript = dadizi->AddComponent<Level8Dadizi>();
   dadiziScript->bag = bagPart;
   dadiziScript->necklace = necklacePart;
-  dadiziScript->visualCue = Sparkles(e, "DadiziVisualCue", {0, 250}, 35, dadizi);
-  dadiziScript->visualCueSoft = Sparkles(e, "DadiziVisualCueSoft", {0, 250}, 35, dadizi);
+  dadiziScript->visualCue = Sparkles(e, "DadiziVisualCue", {0, 250}, kDadiziOrder + 1, dadizi);
+  dadiziScript->visualCueSoft =
+      Sparkles(e, "DadiziVisualCueSoft", {0, 250}, kDadiziOrder + 1, dadizi);
 
   // ---- the things from her bag; slot 0 is the necklace ----
   std::array<Ref<Level8DadiziBagObject>, Level8Manager::kBagSlots> bagThings;
@@ -168,14 +178,14 @@ void BuildLevel8Scene(Engine& e) {
 
   // ---- the witch's bag, waiting for the toaster ----
   GameObject* witchBag =
-      Actor(e, "Bag", "Level8/Animations/witch_bag", {-700, -450}, {360, 360}, 48);
+      Actor(e, "Bag", "Level8/Animations/witch_bag", {-700, -450}, {360, 360}, kBagBodyOrder);
   witchBag->transform().SetLocalScale({0.6f, 0.6f, 1});
   auto* bagScript = witchBag->AddComponent<Level6Bag>();
-  bagScript->bagFront =
-      PlaceSprite(e, "BagFront", "Level8/Images/bag_front", {0, -60}, {360, 200}, 52, witchBag)
-          ->gameObject();
+  bagScript->bagFront = PlaceSprite(e, "BagFront", "Level8/Images/bag_front", {0, -60}, {360, 200},
+                                    kBagFrontOrder, witchBag)
+                            ->gameObject();
   bagScript->bagHandleFront = PlaceSprite(e, "BagHandleFront", "Level8/Images/bag_handle_front",
-                                          {0, 160}, {300, 80}, 52, witchBag)
+                                          {0, 160}, {300, 80}, kBagFrontOrder, witchBag)
                                   ->gameObject();
   witchBag->SetActive(false);
 
