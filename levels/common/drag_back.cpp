@@ -12,10 +12,15 @@ DragBack::DragBack(GameObject& actor, Settings settings, std::vector<Ref<Rendere
   _home = _dragStart = actor.transform().position();
 }
 
+void DragBack::SetHome(Vector3 home) {
+  _home = home;
+  _homePinned = true;
+}
+
 void DragBack::FingerDown() {
   if (!_actor) return;
   _dragStart = _actor->transform().position();
-  if (!_settings.fixedHome) _home = _dragStart;
+  if (!_homePinned) _home = _dragStart;
 }
 
 void DragBack::DragStarted() {

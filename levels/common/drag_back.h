@@ -29,9 +29,6 @@ class DragBack {
     float speed = 2000;
     int draggedSortingOrder = 100;
     std::string completionMethod{};
-    // The home is set by SetHome (and stays while the actor flies off):
-    // the finger only marks where the drag starts from.
-    bool fixedHome = false;
   };
   static constexpr float kFlightDelay = 0.0001f;
   static constexpr const char* kFlightTweenName = "DragBack";
@@ -40,13 +37,15 @@ class DragBack {
   // Raises the actor's own renderer and those given.
   DragBack(GameObject& actor, Settings settings, std::vector<Ref<Renderer>> renderers = {});
 
+  // Pins the place it flies back to: from now on a finger coming down while
+  // it is away (mid-flight) no longer makes that spot its home.
+  void SetHome(Vector3 home);
   void FingerDown();
   void DragStarted();
   void Follow(Vector2 travel);
   void FlyBack();
   void RestoreSorting();
 
-  void SetHome(Vector3 home) { _home = home; }
   Vector3 home() const { return _home; }
   bool isRaised() const { return !_restingOrders.empty(); }
 
@@ -57,6 +56,7 @@ class DragBack {
   std::vector<int> _restingOrders;
   Vector3 _home;
   Vector3 _dragStart;
+  bool _homePinned = false;
 };
 
 }  // namespace pb

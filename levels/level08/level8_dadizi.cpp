@@ -38,8 +38,9 @@ void Level8Dadizi::Awake() {
   _textBubble = GetComponent<TextBubbleHandler>();
   _dragBack = DragBack(*gameObject(), {.speed = kFlyBackSpeed,
                                        .draggedSortingOrder = kSortingOrderWhenDragged,
-                                       .completionMethod = "DidMoveToStart",
-                                       .fixedHome = true});
+                                       .completionMethod = "DidMoveToStart"});
+  // Her home is the place she was given, never where a finger caught her.
+  _dragBack.SetHome(transform().position());
   StartRoutine("UpdateStartPosition");
 }
 

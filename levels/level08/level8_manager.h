@@ -69,6 +69,7 @@ class Level8Manager : public StoryLevelManager,
   int _stonesDialogCounter = 0;
   int _birdNecklaceLineCounter = 0;
   int _currentCrowdTextBubblePositionIndex = 0;
+  bool _wasLadybirdPressed = false;
   bool _didLadybirdFinishSayingIntro = false;
   bool _wasSignPressed = false;
   bool _wasDadiziPressed = false;

@@ -126,6 +126,9 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
        ":1: until-visible Panel/Button timed out after 0.2 s"},
       {"until-visible 10,10\n", kBadUsage, ":1: expected: until-visible OBJECT"},
       {"gate maybe\n", kBadUsage, ":1: expected: gate pass|fail"},
+      {"absent\n", kBadUsage, ":1: expected: absent EVENT"},
+      {"tap Panel/Button\nabsent probe:drag\nabsent probe:tap\n", kScenarioFailed,
+       ":3: unexpected probe:tap"},
       {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
       {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
   };

@@ -68,7 +68,7 @@ struct ItemSpec {
 }  // namespace
 
 void BuildLevel8Scene(Engine& e) {
-  StoryScene s = BeginStoryScene(e, {.background = {0.78f, 0.72f, 0.62f, 1}, .arrowGlows = true});
+  StoryScene s = BeginStoryScene(e, {.background = {0.78f, 0.72f, 0.62f, 1}});
   GameObject* ui = s.ui;
 
   // ---- the square and its crowd ----

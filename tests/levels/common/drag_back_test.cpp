@@ -58,23 +58,24 @@ TEST(DragBackTest, FollowsTheFingerAndFliesHomeAtItsSpeed) {
   EXPECT_EQ(shadowSprite->sortingOrder, 4);
 }
 
-// An actor dragged on its way off screen stops where the finger takes it
-// and flies back to the home it was given, not to where it was caught.
-TEST(DragBackTest, AFixedHomeOutlastsTheFingerDown) {
+TEST(DragBackTest, APinnedHomeStaysWhenTheActorIsCaughtMidFlight) {
   ScopedHeadlessPlatform platform;
   Engine engine;
-  GameObject* witch = engine.CreateObject("Witch");
-  witch->transform().SetPosition({-200, 0, 0});
-  DragBack dragBack(*witch, {.speed = 6000, .fixedHome = true});
-  dragBack.SetHome({-200, 0, 0});
-  witch->transform().SetPosition({-900, 300, 0});  // flying off
+  GameObject* toy = engine.CreateObject("Toy");
+  toy->transform().SetPosition({100, 50, 0});
+  DragBack dragBack(*toy, {.speed = 600});
+  dragBack.SetHome({0, 0, 0});
+  dragBack.FlyBack();
+  for (int i = 0; i < 6; ++i) engine.Step(kFrame);
+  Vector3 caught = toy->transform().position();
+  ASSERT_GT(caught.x, 10);
   dragBack.FingerDown();
   dragBack.DragStarted();
-  dragBack.Follow({100, -100});
-  EXPECT_EQ(witch->transform().position(), Vector3(-800, 200, 0));
+  dragBack.Follow({0, 100});
+  EXPECT_EQ(toy->transform().position(), caught + Vector3(0, 100, 0));
   dragBack.FlyBack();
   for (int i = 0; i < 30; ++i) engine.Step(kFrame);
-  EXPECT_EQ(witch->transform().position(), Vector3(-200, 0, 0));
+  EXPECT_EQ(toy->transform().position(), Vector3(0, 0, 0));
 }
 
 }  // namespace
