@@ -88,6 +88,9 @@ GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, in
 // origin, so its flight glides back when it stops.
 Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
                                   Vector3 panelPosition, Vector3 bubbleOffset);
+// Up to her right: her usual place, down to her left, lies off the left edge
+// where the story scenes put her.
+inline constexpr Vector3 kNarratorBubbleOffset{400, 320, -90};
 
 // The navigation question of `nav`: its touch-blocking dim panel and the
 // dialog with its question picture and Yes and No buttons.
@@ -96,11 +99,6 @@ void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, Gam
 // An explanation board on the canvas, inactive, and a text on it.
 GameObject* ExplanationBoard(Engine& e, const char* name, GameObject* ui);
 Text* BoardText(Engine& e, const char* name, GameObject* board, Vector3 at, Vector2 size);
-
-// The narrator ladybird: its figure, tap collider, flight path, bubble on
-// the canvas and script, at `at` with a uniform `scale`.
-Level3LadybirdScript* AddNarrator(Engine& e, GameObject* ui, Vector2 at, float scale,
-                                  Vector3 panelPosition);
 
 // ---- The story-scene frame ----
 //

@@ -73,15 +73,15 @@ void BuildLevel6Scene(Engine& e) {
 
   // ---- phase 1: Dadizi, the worm and the sign ----
   PlaceSprite(e, "Background", "Level6/Images/background", {0, 0}, {2732, 1536}, -40);
-  GameObject* dadizi = Actor(e, "Dadizi", "Level6/Animations/dadizi", "idle", {-350, -520},
-                             {300, 520}, 20);
+  GameObject* dadizi =
+      Actor(e, "Dadizi", "Level6/Animations/dadizi", "idle", {-350, -520}, {300, 520}, 20);
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
   Bubble(e, dadizi, ui, {0, 640, 0});
   auto* dadiziScript = dadizi->AddComponent<Level6Dadizi>();
   dadiziScript->visualCue = Sparkles(e, "DadiziVisualCue", {0, 260}, 60, dadizi);
 
-  GameObject* worm = Actor(e, "Worm", "Level6/Animations/worm", "idle", {250, -640}, {240, 160},
-                           22);
+  GameObject* worm =
+      Actor(e, "Worm", "Level6/Animations/worm", "idle", {250, -640}, {240, 160}, 22);
   worm->AddComponent<PressGestureRecognizer>();
   Bubble(e, worm, ui, {150, 320, 0});
   auto* wormScript = worm->AddComponent<Level6Worm>();
@@ -102,10 +102,11 @@ void BuildLevel6Scene(Engine& e) {
   auto* highway = e.CreateObject("Road", phase2)->AddComponent<Level6Highway>();
   for (int i = 0; i < 4; ++i) {
     for (auto* lane : {&highway->leftBalls, &highway->rightBalls}) {
-      std::string name = std::string(lane == &highway->leftBalls ? "LeftBall" : "RightBall") +
-                         std::to_string(i);
-      lane->emplace_back(PlaceSprite(e, name, "Level6/Images/road_marker", {0, -2000}, {60, 30},
-                                     -20, phase2)->gameObject());
+      std::string name =
+          std::string(lane == &highway->leftBalls ? "LeftBall" : "RightBall") + std::to_string(i);
+      lane->emplace_back(
+          PlaceSprite(e, name, "Level6/Images/road_marker", {0, -2000}, {60, 30}, -20, phase2)
+              ->gameObject());
     }
   }
 
@@ -119,8 +120,8 @@ void BuildLevel6Scene(Engine& e) {
   auto* mailmanScript = mailman->AddComponent<Level6Mailman>();
   mailmanScript->visualCue = Sparkles(e, "MailmanVisualCue", {0, 300}, 60, mailman);
 
-  GameObject* ufo = Actor(e, "Ufo", "Level6/Animations/ufo", "idle", {1500, 545}, {360, 220}, 25,
-                          phase2);
+  GameObject* ufo =
+      Actor(e, "Ufo", "Level6/Animations/ufo", "idle", {1500, 545}, {360, 220}, 25, phase2);
   ufo->transform().SetLocalScale({0.5f, 0.5f, 1});
   ufo->AddComponent<DragAndPressGestureRecognizer>();
   SendOffArea(ufo, {{-2400, 100, 2000, 900}});
@@ -159,15 +160,15 @@ void BuildLevel6Scene(Engine& e) {
   headScript->visualCue = Sparkles(e, "DadiziHeadVisualCue", {0, 120}, 60, head);
 
   // The bag: its body under the letter at the mouth, its front parts over it.
-  GameObject* bag = Actor(e, "Bag", "Level6/Animations/bag", "idle", {-420, -600}, {300, 300}, 45,
-                          phase2);
+  GameObject* bag =
+      Actor(e, "Bag", "Level6/Animations/bag", "idle", {-420, -600}, {300, 300}, 45, phase2);
   bag->transform().SetLocalScale({0.5f, 0.5f, 1});
   GameObject* bagFront =
       PlaceSprite(e, "BagFront", "Level6/Images/bag_front", {0, 90}, {300, 180}, 60, bag)
           ->gameObject();
-  GameObject* bagHandle =
-      PlaceSprite(e, "BagHandleFront", "Level6/Images/bag_handle_front", {0, 280}, {260, 90}, 61,
-                  bag)->gameObject();
+  GameObject* bagHandle = PlaceSprite(e, "BagHandleFront", "Level6/Images/bag_handle_front",
+                                      {0, 280}, {260, 90}, 61, bag)
+                              ->gameObject();
   auto* bagScript = bag->AddComponent<Level6Bag>();
   bagScript->bagFront = bagFront;
   bagScript->bagHandleFront = bagHandle;
@@ -180,8 +181,8 @@ void BuildLevel6Scene(Engine& e) {
   envelopeScript->mailman = mailman;
   envelopeScript->visualCue = Sparkles(e, "EnvelopeVisualCue", {0, 0}, 60, envelope);
   envelope->SetActive(false);
-  GameObject* second = Letter(e, "EnvelopeRandom", "Level6/Animations/envelope", "", {0, -2000},
-                              35, {0, 180, 0}, false);
+  GameObject* second = Letter(e, "EnvelopeRandom", "Level6/Animations/envelope", "", {0, -2000}, 35,
+                              {0, 180, 0}, false);
   second->AddComponent<Level6EnvelopeRandom>();
   second->SetActive(false);
   GameObject* octopus = Letter(e, "EnvelopeOctopus", "Level6/Animations/envelope_octopus", "idle",
@@ -191,7 +192,8 @@ void BuildLevel6Scene(Engine& e) {
   octopus->SetActive(false);
 
   // ---- narrator ----
-  GameObject* narrator = AddNarrator(e, ui, {-900, 250}, 0.6f, {-1000, 0, 0})->gameObject();
+  GameObject* narrator =
+      AddNarrator(e, ui, {-900, 250}, 0.6f, {-1000, 0, 0}, kNarratorBubbleOffset)->gameObject();
   narrator->AddComponent<FaderScript>();
 
   // ---- arrows, panels, the manager ----
