@@ -86,11 +86,12 @@ GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, in
 // small flight path, a bubble on `canvas`, the panel place and scale, and
 // `originalScale` equal to its scale. Its object stays off its parent's
 // origin, so its flight glides back when it stops.
-Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
-                                  Vector3 panelPosition, Vector3 bubbleOffset);
-// Up to her right: her usual place, down to her left, lies off the left edge
-// where the story scenes put her.
+// The story scenes' bubble place, up to her right: her usual place, down to
+// her left, lies off the left edge where they put her.
 inline constexpr Vector3 kNarratorBubbleOffset{400, 320, -90};
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
+                                  Vector3 panelPosition,
+                                  Vector3 bubbleOffset = kNarratorBubbleOffset);
 
 // The navigation question of `nav`: its touch-blocking dim panel and the
 // dialog with its question picture and Yes and No buttons.
@@ -116,6 +117,8 @@ struct StorySceneSetup {
   bool dragManager = false;
   // The arrows' glow images, for levels that pulse both arrows themselves.
   bool arrowGlows = false;
+  // The scene's music loop, by resource path; none when null.
+  const char* music = nullptr;
 };
 
 struct StoryScene {

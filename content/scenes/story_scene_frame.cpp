@@ -1,5 +1,7 @@
 // The frame every story scene is built in.
 #include "content/scenes/scene_parts.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -18,6 +20,8 @@
 
 namespace pb {
 namespace {
+
+constexpr float kMusicVolume = 0.4f;
 
 // The glow picture of an arrow, behind it.
 GameObject* ArrowGlow(Engine& e, const std::string& name, GameObject* parent, Vector3 at) {
@@ -66,7 +70,16 @@ StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup) {
   StoryScene s{e, setup};
   e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
   e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
-  e.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  GameObject* audio = e.CreateObject("AudioManager");
+  AudioSource* music = nullptr;
+  if (setup.music) {
+    music = audio->AddComponent<AudioSource>();
+    music->SetClip(AudioClip::Load(setup.music));
+    music->SetLoop(true);
+    music->SetVolume(kMusicVolume);
+    music->SetPlayOnAwake(false);
+  }
+  audio->AddComponent<AudioManager>()->backgroundMusic = music;
   s.camera = AddMainCamera(e, setup.background);
   s.camera->transform().SetPosition(setup.cameraAt);
   s.cameraManager = s.camera->GetComponent<CameraManager>();

@@ -141,8 +141,7 @@ void BuildLevel1Scene(Engine& e) {
   Pressable(e, "Flower2", {1200, -560}, true);
 
   // ---- narrator: small at first, the glass makes her grow ----
-  GameObject* narrator =
-      AddNarrator(e, ui, {-700, 250}, 0.35f, {-300, 0, 0}, kNarratorBubbleOffset)->gameObject();
+  GameObject* narrator = AddNarrator(e, ui, {-700, 250}, 0.35f, {-300, 0, 0})->gameObject();
   auto* audioHandler = narrator->AddComponent<Level1LadybirdAudioHandler>();
   using A = AudioClipID;
   using T = TextID;

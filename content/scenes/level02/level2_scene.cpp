@@ -138,8 +138,7 @@ void BuildLevel2Scene(Engine& e) {
                      {"Drawer", "Liubka"}, nullptr);
 
   // ---- narrator ----
-  GameObject* narrator =
-      AddNarrator(e, ui, {-700, 350}, 0.6f, {-1000, 0, 0}, kNarratorBubbleOffset)->gameObject();
+  GameObject* narrator = AddNarrator(e, ui, {-700, 350}, 0.6f, {-1000, 0, 0})->gameObject();
 
   auto* lubkaCue = Sparkles(e, "LubkaVisualCue", {-250, 200}, 60);
   auto* grandmaCue = Sparkles(e, "GrandmaVisualCue", {450, 350}, 60);

@@ -192,8 +192,7 @@ void BuildLevel6Scene(Engine& e) {
   octopus->SetActive(false);
 
   // ---- narrator ----
-  GameObject* narrator =
-      AddNarrator(e, ui, {-900, 250}, 0.6f, {-1000, 0, 0}, kNarratorBubbleOffset)->gameObject();
+  GameObject* narrator = AddNarrator(e, ui, {-900, 250}, 0.6f, {-1000, 0, 0})->gameObject();
   narrator->AddComponent<FaderScript>();
 
   // ---- arrows, panels, the manager ----
