@@ -88,13 +88,7 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
 }
 
 GameObject* CameraCanvas(Engine& e, GameObject* camera, int order) {
-  GameObject* ui = e.CreateObject("UI", camera);
-  ui->transform().SetLocalPosition({0, 0, 10});
-  auto* canvas = ui->AddComponent<Canvas>();
-  canvas->sortingLayerName = "OverAll";
-  canvas->sortingOrder = order;
-  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
-  return ui;
+  return AddOverlayCanvas(e, camera, "UI", order);
 }
 
 Text* UIText(Engine& e, const char* name, GameObject* parent, Vector2 at, Vector2 size,
