@@ -10,8 +10,25 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene_registry.h"
 #include "engine/platform/platform.h"
+#include "frontend/download/expansion_file.h"
 
 namespace pb::app {
+namespace {
+
+// The desktop has no store: the stand-in finds its main expansion file (a
+// placeholder in a folder of the window's own), so the game starts at once.
+void SetUpExpansionStandIn() {
+  auto* store = dynamic_cast<HeadlessAppStore*>(Platform::Get().appStore.get());
+  if (!store) return;
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  if (ec) base = ".";
+  if (!store->SetUp(ExpansionSetup::Present, base / "picturebook-window-expansion",
+                    kExpansionVersionCode))
+    std::cerr << "picturebook: no placeholder expansion file; the download screen will wait\n";
+}
+
+}  // namespace
 
 int RunPicturebook(const Options& o) {
   namespace fs = std::filesystem;
@@ -43,6 +60,7 @@ int RunPicturebook(const Options& o) {
               << "(without a display, scripts/play.sh plays the game headless)\n";
     return 1;
   }
+  SetUpExpansionStandIn();
   if (o.langIdx >= 0) Platform::Get().preferences->SetInt("langIdx", o.langIdx);
   engine.LoadSceneNow(scene);
   backend.Run(engine);

@@ -1,5 +1,7 @@
 #include "app/runner/runner.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -7,11 +9,18 @@
 #include "app/runner/targeting.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "frontend/download/expansion_file.h"
+#include "framework/ui/adult_verification_script.h"
 
 namespace pb::runner {
 namespace {
 
 constexpr float kTapSeconds = 0.05f;
+// Comfortably inside the gate's long (at least 0.25 s) and short (at most
+// 0.15 s) taps.
+constexpr float kGateLongTapSeconds = 0.3f;
+// How far outside the gate's area a failing tap lands, in pixels.
+constexpr float kGateMissPixels = 40;
 
 // The stored settings, told to the event sink whenever one is written.
 class EventPreferences : public MemoryPreferences {
@@ -21,6 +30,18 @@ class EventPreferences : public MemoryPreferences {
     Events::Emit("prefs", {{"key", std::string(key)}, {"value", value}});
   }
 };
+
+// Small chunks, so a read of the stand-in's few megabytes moves the bar for a second.
+constexpr std::size_t kReadChunkBytes = std::size_t{64} << 10;
+
+std::filesystem::path NewExpansionFolder() {
+  static int runners = 0;
+  std::error_code ec;
+  std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  if (ec) base = ".";
+  return base / ("picturebook-runner-" + std::to_string(::getpid()) + "-" +
+                 std::to_string(runners++));
+}
 
 int FramesFor(float seconds) { return std::max(1, int(std::lround(seconds * 60.0f))); }
 
@@ -38,8 +59,12 @@ bool ReadFile(const std::string& path, std::string& out) {
 Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), events_(events) {
   auto platform = Platform::MakeHeadless();
   platform->preferences = std::make_unique<EventPreferences>();
+  platform->fileReader = std::make_unique<LocalFileReader>(kReadChunkBytes);
   if (auto* browser = platform->browser.get()) {
     browser->onOpen = [](const std::string& url) { Events::Emit("url", {{"url", url}}); };
+  }
+  if (auto* screen = platform->screen.get()) {
+    screen->onNeverSleep = [](bool on) { Events::Emit("screen", {{"neverSleep", on}}); };
   }
   previousPlatform_ = Platform::Set(std::move(platform));
   engine_ = std::make_unique<Engine>();
@@ -57,6 +82,10 @@ Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), ev
 
 Runner::~Runner() {
   engine_.reset();
+  if (!expansionFolder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(expansionFolder_, ec);
+  }
   Log::SetSink(std::move(previousLogSink_));
   Events::SetSink(std::move(previousEventSink_));
   Platform::Set(std::move(previousPlatform_));
@@ -92,9 +121,15 @@ int Runner::Run(const Options& o) {
         errors_ << list << ": expected SCENE SCRIPT: " << line << "\n";
         return kBadUsage;
       }
-      if (first && !engine_->LoadSceneNow(scene)) {
-        errors_ << "scene " << scene << " is not registered\n";
-        return kScenarioFailed;
+      const std::string file = o.scenarioDir + "/" + script;
+      Script played;
+      if (int rc = LoadScript(file, played); rc != kOk) return rc;
+      if (first) {
+        if (int rc = SetUpStore(played); rc != kOk) return rc;
+        if (!engine_->LoadSceneNow(scene)) {
+          errors_ << "scene " << scene << " is not registered\n";
+          return kScenarioFailed;
+        }
       }
       first = false;
       if (engine_->sceneName() != scene) {
@@ -102,7 +137,7 @@ int Runner::Run(const Options& o) {
                 << " is loaded\n";
         return kScenarioFailed;
       }
-      if (int rc = PlayFile(o.scenarioDir + "/" + script); rc != kOk) return rc;
+      if (int rc = Play(played, file); rc != kOk) return rc;
     }
     if (first) {
       errors_ << list << " names no scene to play\n";
@@ -114,6 +149,11 @@ int Runner::Run(const Options& o) {
     errors_ << "name a scene with --scene, or use --play-through\n" << kUsage;
     return kBadUsage;
   }
+  Script script;
+  if (!o.scriptFile.empty()) {
+    if (int rc = LoadScript(o.scriptFile, script); rc != kOk) return rc;
+  }
+  if (int rc = SetUpStore(script); rc != kOk) return rc;
   if (!engine_->LoadSceneNow(o.scene)) {
     errors_ << "scene " << o.scene << " is not registered\n";
     return kScenarioFailed;
@@ -122,21 +162,34 @@ int Runner::Run(const Options& o) {
     engine_->RunSeconds(10);
     return kOk;
   }
-  return PlayFile(o.scriptFile);
+  return Play(script, o.scriptFile);
 }
 
-int Runner::PlayFile(const std::string& file) {
+int Runner::LoadScript(const std::string& file, Script& script) {
   std::string source, error;
   if (!ReadFile(file, source)) {
     errors_ << "cannot read the script " << file << "\n";
     return kBadUsage;
   }
-  auto script = ParseScript(source, file, error);
-  if (!script) {
+  auto parsed = ParseScript(source, file, error);
+  if (!parsed) {
     errors_ << error << "\n";
     return kBadUsage;
   }
-  return Play(*script, file);
+  script = std::move(*parsed);
+  return kOk;
+}
+
+int Runner::SetUpStore(const Script& script) {
+  auto* store = dynamic_cast<HeadlessAppStore*>(Platform::Get().appStore.get());
+  if (!store) return kOk;
+  if (expansionFolder_.empty()) expansionFolder_ = NewExpansionFolder();
+  if (!store->SetUp(script.store.value_or(ExpansionSetup::Present), expansionFolder_,
+                    kExpansionVersionCode)) {
+    errors_ << "cannot set up the expansion folder " << expansionFolder_ << "\n";
+    return kScenarioFailed;
+  }
+  return kOk;
 }
 
 int Runner::Play(const Script& script, const std::string& name) {
@@ -174,6 +227,28 @@ void Runner::Gesture(Vector2 from, Vector2 to, int frames, int holdFrames) {
   input.FeedTouchEnded(finger, to);
   input.FeedMouse(to, false);
   engine_->Step(Engine::kFixedStep);
+}
+
+// Pass: the taps the open gate asks for, in the middle of its area. Fail: one
+// tap just outside the area.
+bool Runner::AnswerGate(bool pass, std::string& why) {
+  auto* gate = engine_->FindObjectOfType<AdultVerificationScript>();
+  if (!gate || gate->failed() || gate->succeeded()) {
+    why = "no parental gate is waiting";
+    return false;
+  }
+  const Rect area = gate->greyBounds();
+  if (!pass) {
+    Vector2 miss{area.center().x, area.y - kGateMissPixels};
+    if (miss.y < 0) miss.y = area.y + area.height + kGateMissPixels;
+    Gesture(miss, miss, 0, FramesFor(kTapSeconds) - 1);
+    return true;
+  }
+  const float seconds = gate->isLongTaps() ? kGateLongTapSeconds : kTapSeconds;
+  for (int i = gate->numberOfTapsNecessary(); i > 0; --i) {
+    Gesture(area.center(), area.center(), 0, FramesFor(seconds) - 1);
+  }
+  return true;
 }
 
 int Runner::RunCommand(const Command& c, const std::string& name) {
@@ -224,6 +299,12 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     }
     case K::Expect:
       if (!events_.Consume(c.pattern)) return Fail(c, name, "expected " + c.pattern.text);
+      return kOk;
+    case K::Absent:
+      if (events_.Pending(c.pattern)) return Fail(c, name, "unexpected " + c.pattern.text);
+      return kOk;
+    case K::Gate:
+      if (!AnswerGate(c.passGate, why)) return Fail(c, name, why);
       return kOk;
   }
   return kOk;

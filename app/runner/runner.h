@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -33,15 +34,20 @@ class Runner {
 
  private:
   void ApplySettings(const Options& options);
-  int PlayFile(const std::string& file);
+  int LoadScript(const std::string& file, Script& script);
+  // Sets the store up as the script asks (present when it does not say).
+  int SetUpStore(const Script& script);
   int RunCommand(const Command& c, const std::string& name);
   bool Resolve(const Target& target, Vector2& pixel, std::string& why);
   void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
+  bool AnswerGate(bool pass, std::string& why);
   int Fail(const Command& c, const std::string& name, const std::string& why);
 
   std::ostream& errors_;
   EventLog events_;
   std::unique_ptr<Platform> previousPlatform_;
+  // This runner's own expansion folder, removed with it.
+  std::filesystem::path expansionFolder_;
   std::unique_ptr<Engine> engine_;
   HeadlessBackend backend_;
   Log::Sink previousLogSink_;

@@ -9,6 +9,7 @@ namespace {
 constexpr float kDefaultDragSeconds = 0.5f;
 constexpr float kDefaultSwipeSeconds = 0.15f;
 constexpr float kDefaultTimeout = 30.0f;
+constexpr const char* kStoreHeader = "# store:";
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -84,6 +85,16 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
   while (std::getline(in, raw)) {
     ++lineNo;
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    if (raw.rfind(kStoreHeader, 0) == 0) {
+      auto words = Split(raw.substr(std::string_view(kStoreHeader).size()));
+      script.store = words.size() == 1 ? ParseExpansionSetup(words[0]) : std::nullopt;
+      if (!script.store) {
+        error = name + ":" + std::to_string(lineNo) +
+                ": expected: # store: present|absent|no-storage|not-android: " + raw;
+        return std::nullopt;
+      }
+      continue;
+    }
     std::string line = raw.substr(0, raw.find('#'));
     auto words = Split(line);
     if (words.empty()) continue;
@@ -135,6 +146,15 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
         return fail("expected: until EVENT [timeout SECONDS]");
       if (!ParsePattern(words, 1, words.size(), c.pattern))
         return fail("expected: " + verb + " EVENT[:VALUE] [KEY=VALUE|KEY~=TEXT...]");
+    } else if (verb == "absent") {
+      c.kind = Command::Kind::Absent;
+      if (!ParsePattern(words, 1, words.size(), c.pattern))
+        return fail("expected: absent EVENT[:VALUE] [KEY=VALUE|KEY~=TEXT...]");
+    } else if (verb == "gate") {
+      c.kind = Command::Kind::Gate;
+      if (words.size() != 2 || (words[1] != "pass" && words[1] != "fail"))
+        return fail("expected: gate pass|fail");
+      c.passGate = words[1] == "pass";
     } else {
       return fail("unknown command '" + verb + "'");
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/platform/headless_services.h"
 
 namespace pb::runner {
 
@@ -30,7 +31,7 @@ struct EventPattern {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect };
+  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect, Absent, Gate };
   Kind kind;
   int line = 0;
   std::string source;
@@ -39,11 +40,15 @@ struct Command {
   Target to;         // drag
   Vector2 delta;     // swipe, world units
   std::string text;  // type
+  bool passGate = false;  // gate: the taps it asks for, or one outside its area
   EventPattern pattern;
 };
 
 struct Script {
   std::vector<Command> commands;
+  // From a "# store: present|absent|no-storage|not-android" line: what the
+  // store finds when the script's scene starts.
+  std::optional<ExpansionSetup> store;
 };
 
 // Parses a script; on a bad line returns nothing and fills `error` with a

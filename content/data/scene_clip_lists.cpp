@@ -6,6 +6,8 @@ namespace {
 
 using ID = AudioClipID;
 
+constexpr AudioClipID kSplash[] = {ID::SPLASH_SFX_SOUND};
+
 // LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO is never played, so it is not loaded.
 constexpr AudioClipID kLevel1[] = {
     ID::LEVEL1_DIALOG_LADYBIRD_HALLO,
@@ -80,6 +82,29 @@ constexpr AudioClipID kLevel3[] = {
     ID::LEVEL4_DIALOG_BIRD,
 };
 
+// LEVEL6_DIALOG_DADIZI_HEAD_2 is loaded on its first play; LEVEL6_DIALOG_MAILMAN_2
+// is loaded and never played.
+constexpr AudioClipID kLevel6[] = {
+    ID::LEVEL6_SFX_SIGN,
+    ID::LEVEL6_SFX_UFO,
+    ID::LEVEL6_SFX_MAILMAN,
+    ID::LEVEL6_SFX_ENVELOPE,
+    ID::LEVEL6_SFX_ENVELOPE_OCTOPUS_APPEAR,
+    ID::LEVEL6_DIALOG_DADIZI,
+    ID::LEVEL6_DIALOG_DADIZI_HEAD_1,
+    ID::LEVEL6_DIALOG_WORM,
+    ID::LEVEL6_DIALOG_LADYBIRD_INTRO_PART_1,
+    ID::LEVEL6_DIALOG_LADYBIRD_INTRO_PART_2,
+    ID::LEVEL6_DIALOG_LADYBIRD_COLLECT_LETTER,
+    ID::LEVEL6_DIALOG_LADYBIRD_BRAVO,
+    ID::LEVEL6_DIALOG_LADYBIRD_MOVE_OBJECTS,
+    ID::LEVEL6_DIALOG_LADYBIRD_CONGRATS,
+    ID::LEVEL6_DIALOG_CHINA_TEAPOT,
+    ID::LEVEL6_DIALOG_CHINA_CUP,
+    ID::LEVEL6_DIALOG_MAILMAN_1,
+    ID::LEVEL6_DIALOG_MAILMAN_2,
+};
+
 // Every level 5 sound in ascending order; the clock readings 4 to 10 load
 // when a visit draws them.
 constexpr AudioClipID kLevel5[] = {
@@ -120,11 +145,30 @@ constexpr AudioClipID kLevel5[] = {
     ID::LEVEL5_SFX_FAIRY_MAGIC,
 };
 
+// The sign's squeak is loaded and never played.
+constexpr AudioClipID kCredits[] = {
+    ID::CREDITS_DIALOG_LADYBIRD_CREDITS, ID::CREDITS_SFX_BIRD,       ID::CREDITS_SFX_BUTTONS,
+    ID::CREDITS_SFX_BUTTON_RATE,         ID::LEVEL1_SFX_SIGN_SQUEAK,
+};
+
+// The lamp's sound is loaded and never played.
+constexpr AudioClipID kAudiobook[] = {
+    ID::COMMON_SFX_LADYBIRD_PANEL,
+    ID::AUDIOBOOK_STORY,
+    ID::AUDIOBOOK_DIALOG_LADYBIRD_DIM_LIGHT,
+    ID::AUDIOBOOK_DIALOG_LADYBIRD_PLAY_STORY,
+    ID::AUDIOBOOK_SFX_LAMP,
+};
+
 }  // namespace
 
+std::span<const AudioClipID> SplashClipList() { return kSplash; }
 std::span<const AudioClipID> Level1ClipList() { return kLevel1; }
 std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }
+std::span<const AudioClipID> Level6ClipList() { return kLevel6; }
 std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
+std::span<const AudioClipID> CreditsClipList() { return kCredits; }
+std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
 
 }  // namespace pb

@@ -2,12 +2,12 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
-#include "engine/ui/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/dragdrop/drag_manager.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
@@ -84,8 +84,7 @@ StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup) {
   s.cameraManager = s.camera->AddComponent<CameraManager>();
   s.cameraManager->minX = setup.minX;
   s.cameraManager->maxX = setup.maxX;
-  if (setup.dragManager)
-    s.dragManager = e.CreateObject("DragManager")->AddComponent<DragManager>();
+  if (setup.dragManager) s.dragManager = e.CreateObject("DragManager")->AddComponent<DragManager>();
 
   s.ui = e.CreateObject("UI", s.camera);
   s.ui->transform().SetLocalPosition({0, 0, 10});
@@ -128,8 +127,8 @@ void AddPanels(StoryScene& s, const char* panelName,
   s.dimPanel = FullScreenPanel(e, "DimPanel", s.ui);
   if (panelName) {
     s.panel = ExplanationBoard(e, panelName, s.ui);
-    s.panelText = BoardText(e, (std::string(panelName) + "Text").c_str(), s.panel, {200, 0, 0},
-                            {900, 700});
+    s.panelText =
+        BoardText(e, (std::string(panelName) + "Text").c_str(), s.panel, {200, 0, 0}, {900, 700});
   }
   if (boards) boards(s.ui);
   GameObject* fade = e.CreateObject("FadePanel", s.ui);

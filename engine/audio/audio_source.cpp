@@ -35,6 +35,7 @@ AudioService* AudioSource::service() const {
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
   if (clip == clip_) return;
   Stop();
+  position_ = 0;  // a place cued in the old clip means nothing in the new one
   clip_ = std::move(clip);
 }
 
@@ -63,12 +64,18 @@ void AudioSource::Play() {
     Log::Warning("Can not play a disabled audio source ('" + name() + "').");
     return;
   }
+  if (isPaused()) {
+    UnPause();
+    return;
+  }
+  // A stopped source starts where SetTime cued it (0 after a stop or the end).
+  const double start = playing_ ? 0.0 : position_;
   Stop();
   if (!clip_) return;
   AudioService& audio = engine().Service<AudioService>();
   playing_ = true;
   paused_ = false;
-  position_ = 0;
+  position_ = start;
   anchor_ = audio.now();
   audio.Track(*this);
   audio.mixer().Play(*this);
@@ -93,7 +100,10 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::Stop() {
-  if (!playing_) return;
+  if (!playing_) {
+    position_ = 0;  // forgets a cued place
+    return;
+  }
   playing_ = false;
   paused_ = false;
   position_ = 0;

@@ -37,8 +37,10 @@ class AudioSource : public Component, public VolumeControl {
   bool playOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool play) { playOnAwake_ = play; }
 
-  // From the start. Without a clip nothing plays (and what played stops).
-  // A source that is disabled or on an inactive object does not play.
+  // A playing source restarts from 0; a paused one resumes where it stands;
+  // a stopped one starts at the place SetTime cued (0 after Stop or the
+  // clip's end). Without a clip nothing plays (and what played stops). A
+  // source that is disabled or on an inactive object does not play.
   void Play();
   void Pause();
   void UnPause();
@@ -47,9 +49,11 @@ class AudioSource : public Component, public VolumeControl {
   // Playing and not paused.
   bool isPlaying() const { return playing_ && !paused_; }
   bool isPaused() const { return playing_ && paused_; }
-  // Seconds into the clip (as of the last audio step); 0 when stopped.
+  // Seconds into the clip (as of the last audio step); when stopped, the
+  // place the next Play starts (0 unless SetTime cued another).
   float time() const { return float(position_); }
-  // Seeks; clamped to the clip.
+  // Seeks, or cues the start of the next Play while stopped; clamped to the
+  // clip.
   void SetTime(float seconds);
 
  protected:

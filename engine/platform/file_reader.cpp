@@ -69,8 +69,9 @@ std::optional<std::filesystem::path> PathFromFileUrl(std::string_view url, std::
 LocalFileReader::LocalFileReader(std::size_t chunkBytes)
     : chunkBytes_(std::max<std::size_t>(chunkBytes, 1)) {}
 
-std::shared_ptr<const FileRequest> LocalFileReader::Read(std::string_view url) {
+std::shared_ptr<const FileRequest> LocalFileReader::Read(std::string_view url, FileRead mode) {
   auto job = std::make_unique<Job>();
+  job->mode = mode;
   job->request = std::make_shared<FileRequest>();
   job->request->url = std::string(url);
   if (auto path = PathFromFileUrl(url, job->urlError)) job->path = std::move(*path);
@@ -115,32 +116,33 @@ bool LocalFileReader::Step(Job& job) {
       Fail(request, "cannot open " + where + ": " + std::strerror(errno));
       return true;
     }
-    request.bytes.reserve(static_cast<std::size_t>(job.size));
+    if (job.mode == FileRead::Whole) request.bytes.reserve(static_cast<std::size_t>(job.size));
   }
 
-  const std::size_t have = request.bytes.size();
+  std::vector<std::uint8_t>& buffer = job.mode == FileRead::Whole ? request.bytes : job.scratch;
+  const std::size_t have = job.mode == FileRead::Whole ? request.bytes.size() : 0;
   const std::size_t want =
-      static_cast<std::size_t>(std::min<std::uintmax_t>(chunkBytes_, job.size - have));
+      static_cast<std::size_t>(std::min<std::uintmax_t>(chunkBytes_, job.size - job.bytesRead));
   if (want > 0) {
-    request.bytes.resize(have + want);
-    job.in.read(reinterpret_cast<char*>(request.bytes.data() + have),
-                static_cast<std::streamsize>(want));
+    buffer.resize(have + want);
+    job.in.read(reinterpret_cast<char*>(buffer.data() + have), static_cast<std::streamsize>(want));
     const auto got = static_cast<std::size_t>(job.in.gcount());
-    request.bytes.resize(have + got);
+    buffer.resize(have + got);
+    job.bytesRead += got;
     if (job.in.bad()) {
       Fail(request, "read error in " + where);
       return true;
     }
     // The file shrank under us: what is there is the whole file now.
-    if (got < want) job.size = request.bytes.size();
+    if (got < want) job.size = job.bytesRead;
   }
-  if (request.bytes.size() >= job.size) {
+  if (job.bytesRead >= job.size) {
     request.progress = 1.0f;
     request.isDone = true;
     return true;
   }
   // Rounding must not show 1 before the request is done.
-  const double fraction = static_cast<double>(request.bytes.size()) / static_cast<double>(job.size);
+  const double fraction = static_cast<double>(job.bytesRead) / static_cast<double>(job.size);
   request.progress = std::min(static_cast<float>(fraction), std::nextafter(1.0f, 0.0f));
   return false;
 }

@@ -19,9 +19,13 @@ struct FileRequest {
   float progress = 0.0f;
   // Empty while fine; set together with isDone on failure.
   std::string error;
-  // The whole file once done without error.
+  // The whole file once done without error; stays empty for a progress-only read.
   std::vector<std::uint8_t> bytes;
 };
+
+// Whether a read keeps what it reads, or only walks the file and reports how
+// far it got (a check that a large file is there and readable).
+enum class FileRead { Whole, ProgressOnly };
 
 // Reads local files by URL ("file:///path"), a little every frame.
 class FileReader {
@@ -29,7 +33,8 @@ class FileReader {
   virtual ~FileReader() = default;
   // The request finishes in a later Pump, never inside Read, so callers always
   // see the pending state at least once whatever the outcome.
-  virtual std::shared_ptr<const FileRequest> Read(std::string_view url) = 0;
+  virtual std::shared_ptr<const FileRequest> Read(std::string_view url,
+                                                  FileRead mode = FileRead::Whole) = 0;
   virtual void Pump() = 0;
 };
 
@@ -43,7 +48,8 @@ class LocalFileReader : public FileReader {
  public:
   explicit LocalFileReader(std::size_t chunkBytes = std::size_t{1} << 20);
 
-  std::shared_ptr<const FileRequest> Read(std::string_view url) override;
+  std::shared_ptr<const FileRequest> Read(std::string_view url,
+                                          FileRead mode = FileRead::Whole) override;
   void Pump() override;
 
   std::size_t pendingCount() const { return jobs_.size(); }
@@ -56,6 +62,10 @@ class LocalFileReader : public FileReader {
     std::ifstream in;
     bool opened = false;
     std::uintmax_t size = 0;
+    FileRead mode = FileRead::Whole;
+    std::uintmax_t bytesRead = 0;
+    // The chunk being read while the request keeps nothing.
+    std::vector<std::uint8_t> scratch;
   };
   // Returns true when the request is finished.
   bool Step(Job& job);

@@ -1,30 +1,66 @@
 #include "engine/platform/headless_services.h"
 
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 
 namespace pb {
 
-void HeadlessScreen::SetNeverSleep(bool neverSleep) {
+void HeadlessScreen::ApplyNeverSleep(bool neverSleep) {
   neverSleepCalls.push_back(neverSleep);
   neverSleep_ = neverSleep;
 }
 
+namespace {
+
+// A fetch the runner can watch: a few megabytes, a couple of seconds after it starts.
+constexpr int kAbsentFetchPumps = 120;
+constexpr std::size_t kAbsentFetchBytes = std::size_t{4} << 20;
+constexpr std::string_view kPlaceholderContents = "placeholder expansion file\n";
+
+}  // namespace
+
+std::optional<ExpansionSetup> ParseExpansionSetup(std::string_view name) {
+  if (name == "present") return ExpansionSetup::Present;
+  if (name == "absent") return ExpansionSetup::Absent;
+  if (name == "no-storage") return ExpansionSetup::NoStorage;
+  if (name == "not-android") return ExpansionSetup::NotAndroid;
+  return std::nullopt;
+}
+
 std::string HeadlessAppStore::ExpansionFolder() const { return android ? folder : std::string(); }
 
-std::string HeadlessAppStore::ExpansionFilePath(bool main, int versionCode) const {
+std::string HeadlessAppStore::FilePathIn(bool main, int versionCode) const {
   if (!android || folder.empty()) return {};
   return (std::filesystem::path(folder) / ExpansionFileName(main, versionCode, packageName))
       .string();
 }
 
+std::string HeadlessAppStore::ExpansionFilePath(bool main, int versionCode) const {
+  std::string path = FilePathIn(main, versionCode);
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return {};
+  return path;
+}
+
+void HeadlessAppStore::StartFetch() {
+  ++fetchStarts;
+  // A second fetch does not restart one under way.
+  if (fetchPumps >= 0 && pumpsUntilFetched_ < 0) pumpsUntilFetched_ = fetchPumps;
+}
+
+void HeadlessAppStore::Pump() {
+  if (pumpsUntilFetched_ < 0) return;
+  if (pumpsUntilFetched_-- > 0) return;
+  CompleteFetch(fetchVersionCode, std::string(fetchBytes, '\0'));
+}
+
 bool HeadlessAppStore::CompleteFetch(int versionCode, std::string_view contents) {
-  const std::string path = ExpansionFilePath(true, versionCode);
+  const std::string path = FilePathIn(true, versionCode);
   if (path.empty()) {
     Log::Error("HeadlessAppStore: CompleteFetch needs android and a folder");
     return false;
@@ -39,6 +75,21 @@ bool HeadlessAppStore::CompleteFetch(int versionCode, std::string_view contents)
     return false;
   }
   return true;
+}
+
+bool HeadlessAppStore::SetUp(ExpansionSetup setup, const std::filesystem::path& where,
+                             int versionCode) {
+  android = setup != ExpansionSetup::NotAndroid;
+  folder = setup == ExpansionSetup::NoStorage || !android ? std::string() : where.string();
+  fetchVersionCode = versionCode;
+  fetchPumps = kAbsentFetchPumps;
+  fetchBytes = kAbsentFetchBytes;
+  pumpsUntilFetched_ = -1;
+  if (folder.empty()) return true;
+  std::error_code ec;
+  std::filesystem::remove(FilePathIn(true, versionCode), ec);
+  if (setup != ExpansionSetup::Present) return true;
+  return CompleteFetch(versionCode, kPlaceholderContents);
 }
 
 void HeadlessSocialSdk::Init(std::function<void()> onInitComplete) {
@@ -58,15 +109,7 @@ void HeadlessSocialSdk::Pump() {
   initRequested_ = false;
   // Moved out first: a callback may call Init again, which queues for the next Pump.
   auto callbacks = std::exchange(pending_, {});
-  for (auto& callback : callbacks) {
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("SocialSdk: init callback threw: ") + e.what());
-    } catch (...) {
-      Log::Error("SocialSdk: init callback threw");
-    }
-  }
+  for (auto& callback : callbacks) Guarded("a SocialSdk init callback", callback);
 }
 
 }  // namespace pb

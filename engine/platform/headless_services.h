@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +22,10 @@ class HeadlessScreen : public Screen {
 
   int width() const override { return widthPixels; }
   int height() const override { return heightPixels; }
-  void SetNeverSleep(bool neverSleep) override;
   bool neverSleep() const override { return neverSleep_; }
+
+ protected:
+  void ApplyNeverSleep(bool neverSleep) override;
 
  private:
   bool neverSleep_ = false;
@@ -34,6 +39,17 @@ class RecordingBrowser : public Browser {
   void Open(const std::string& url) override { opened.push_back(url); }
 };
 
+// What a stand-in store finds on a device at start.
+enum class ExpansionSetup {
+  Present,     // Android, the main file already there
+  Absent,      // Android, the main file arrives a little after a fetch starts
+  NoStorage,   // Android without external storage
+  NotAndroid,  // no expansion files at all
+};
+
+// "present", "absent", "no-storage", "not-android".
+std::optional<ExpansionSetup> ParseExpansionSetup(std::string_view name);
+
 class HeadlessAppStore : public AppStore {
  public:
   bool android = false;
@@ -41,15 +57,31 @@ class HeadlessAppStore : public AppStore {
   std::string folder;
   std::string packageName = "org.example.picturebook";
   int fetchStarts = 0;
+  // When not negative, a started fetch ends by itself after this many Pumps,
+  // writing fetchBytes of placeholder as the main file of fetchVersionCode.
+  int fetchPumps = -1;
+  std::size_t fetchBytes = 0;
+  int fetchVersionCode = 0;
 
   bool IsAndroid() const override { return android; }
   std::string ExpansionFolder() const override;
   std::string ExpansionFilePath(bool main, int versionCode) const override;
-  void StartFetch() override { ++fetchStarts; }
+  void StartFetch() override;
+  void Pump() override;
 
   // Plays the end of a fetch: writes the main expansion file for versionCode,
   // creating its folder. False (and logged) when there is nowhere to write it.
   bool CompleteFetch(int versionCode, std::string_view contents = {});
+
+  // Sets the store up as `setup` says, its files under `where`; a present
+  // main file is a small placeholder. False (and logged) when it cannot be written.
+  bool SetUp(ExpansionSetup setup, const std::filesystem::path& where, int versionCode);
+
+ private:
+  // Where the file would be, present or not.
+  std::string FilePathIn(bool main, int versionCode) const;
+
+  int pumpsUntilFetched_ = -1;
 };
 
 // Init completes on the next Pump, like an SDK that answers asynchronously.

@@ -15,6 +15,7 @@ std::unique_ptr<Platform>& Current() {
 }  // namespace
 
 void Platform::Pump() {
+  if (appStore) appStore->Pump();
   if (social) social->Pump();
   if (fileReader) fileReader->Pump();
 }
@@ -29,6 +30,7 @@ std::unique_ptr<Platform> Platform::MakeHeadless() {
   platform->application = std::make_unique<HeadlessApplication>();
   platform->preferences = std::make_unique<MemoryPreferences>();
   platform->resources = std::make_unique<Resources>(DefaultContentRoot());
+  platform->textMetrics = std::make_unique<FixedTextMetrics>();
   return platform;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/services.h"
+#include "engine/ui/text_metrics.h"
 
 namespace pb {
 
@@ -21,6 +22,7 @@ class Platform {
   std::unique_ptr<Application> application;
   std::unique_ptr<Preferences> preferences;
   std::unique_ptr<Resources> resources;
+  std::unique_ptr<TextMetrics> textMetrics;
 
   // Once a frame: delivers deferred SDK callbacks and advances file reads.
   void Pump();

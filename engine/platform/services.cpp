@@ -1,10 +1,21 @@
 #include "engine/platform/services.h"
 
-#include <exception>
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 
 namespace pb {
+
+void Screen::SetNeverSleep(bool neverSleep) {
+  if (onNeverSleep) {
+    try {
+      onNeverSleep(neverSleep);
+    } catch (...) {
+      Log::Error("Screen: onNeverSleep threw");
+    }
+  }
+  ApplyNeverSleep(neverSleep);
+}
 
 void Browser::OpenURL(std::string_view url) {
   if (url.empty()) {
@@ -14,13 +25,7 @@ void Browser::OpenURL(std::string_view url) {
   std::string link(url);
   if (onOpen) {
     // A failing observer must not keep the link from opening.
-    try {
-      onOpen(link);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Browser: onOpen threw: ") + e.what());
-    } catch (...) {
-      Log::Error("Browser: onOpen threw");
-    }
+    Guarded("Browser onOpen", [&] { onOpen(link); });
   }
   Open(link);
 }

@@ -10,9 +10,16 @@ class Screen {
   virtual ~Screen() = default;
   virtual int width() const = 0;
   virtual int height() const = 0;
-  // Stops the display from dimming and locking while nobody touches it.
-  virtual void SetNeverSleep(bool neverSleep) = 0;
+  // Stops the display from dimming and locking while nobody touches it
+  // (false: back to the system's sleep timeout). Tells onNeverSleep first.
+  void SetNeverSleep(bool neverSleep);
   virtual bool neverSleep() const = 0;
+
+  // Lets the scenario runner report the switch whatever the backend.
+  std::function<void(bool)> onNeverSleep;
+
+ protected:
+  virtual void ApplyNeverSleep(bool neverSleep) = 0;
 };
 
 // The device browser.
@@ -37,8 +44,11 @@ class AppStore {
   virtual bool IsAndroid() const = 0;
   // Empty where the platform has no expansion files.
   virtual std::string ExpansionFolder() const = 0;
+  // Empty while that file is not (yet) in the folder.
   virtual std::string ExpansionFilePath(bool main, int versionCode) const = 0;
   virtual void StartFetch() = 0;
+  // Called once a frame; lets a stand-in's fetch end by itself.
+  virtual void Pump() {}
 };
 
 // "main.<version>.<package>.obb" or "patch.<version>.<package>.obb".

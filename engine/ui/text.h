@@ -22,6 +22,12 @@ class Text : public Graphic {
   FontStyle fontStyle = FontStyle::Normal;
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool supportRichText = false;
+
+  // The height the text takes in `width` local units, wrapped as drawn, by
+  // the platform's text metrics (the fixed headless ones when it has none).
+  float PreferredHeight(float width) const;
+  // In its rect's width.
+  float preferredHeight();
 };
 
 }  // namespace pb

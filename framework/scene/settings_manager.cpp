@@ -27,7 +27,7 @@ void SettingsManager::Describe(ClassBuilder<SettingsManager>& c) {
 }
 
 void SettingsManager::Awake() {
-  SetUpBackdropBlocker();
+  if (hasPanel()) SetUpBackdropBlocker();
   Publish(this);
   LoadSettings();
   audio = GetComponent<AudioSource>();
@@ -45,6 +45,7 @@ void SettingsManager::OnDestroy() {
 }
 
 GameManager* SettingsManager::BackdropManager() {
+  if (!hasPanel()) return nullptr;
   GameObject* object = engine().Find(kBackdropManagerName);
   GameManager* manager = object ? object->GetComponent<GameManager>() : nullptr;
   if (!manager && !_loggedNoBackdropManager) {

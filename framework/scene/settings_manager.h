@@ -22,18 +22,22 @@ class PressGestureRecognizer;
 // Which link waits for the parental gate.
 enum class AdultAction { None = 0, Rate = 1, Social = 2, Twitter = 3 };
 
-// Addresses of the pages the panel's link buttons open. Scene data may set
-// them; the defaults are placeholders of our own.
+// Addresses of the pages that leave the app, each opened only after the
+// parental gate. Scene data may set them; the defaults are placeholders of our own.
 struct LinkSettings {
   std::string rateURL = "https://example.org/picturebook/store-page";
   std::string socialURL = "https://example.org/picturebook/social-page";
   std::string twitterURL = "https://example.org/picturebook/short-message-page";
+  std::string moreAppsURL = "https://example.org/picturebook/more-apps";
+  std::string websiteURL = "https://example.org/picturebook/";
 };
 
 // The scene's settings manager: the persisted values (PersistedSettings) and
 // the settings panel that changes them. The panel opens above a whitened
 // backdrop that blocks the touch dispatcher behind it; its link buttons ask
-// the parental gate first.
+// the parental gate first. Without a `panelAnimator` there is no panel: the
+// manager only keeps the values (and ToggleLanguage still clicks, saves and
+// tells the listeners).
 class SettingsManager : public PersistedSettings, public Singleton<SettingsManager> {
   PB_COMPONENT(SettingsManager, PersistedSettings)
  public:
@@ -55,8 +59,6 @@ class SettingsManager : public PersistedSettings, public Singleton<SettingsManag
   static constexpr float kLangTweenDelay = 0.001f;
   static constexpr float kOtherLangScale = 0.75f;
   static constexpr float kOtherLangAlpha = 0.6f;
-  static constexpr const char* kGateSortingLayer = "OverAll";
-  static constexpr int kGateSortingOrder = 400;
 
   // Scene data: the panel.
   Ref<Animator> panelAnimator;
@@ -77,6 +79,7 @@ class SettingsManager : public PersistedSettings, public Singleton<SettingsManag
   Ref<AudioSource> audio;
 
   bool IsHidden() const { return m_isHidden; }
+  bool hasPanel() const { return static_cast<bool>(panelAnimator); }
 
   void ShowSettings();
   void HideSettings();

@@ -6,7 +6,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -19,7 +18,7 @@
 #include "framework/scene/one_shot_audio.h"
 #include "framework/scene/scene_audio.h"
 #include "framework/scene/settings_manager.h"
-#include "framework/ui/adult_verification_control.h"
+#include "framework/ui/gated_link.h"
 
 namespace pb {
 namespace {
@@ -143,7 +142,8 @@ void SettingsManager::ToggleLanguage(int langIndex) {
 }
 
 void SettingsManager::ShowSettings() {
-  if (!m_isHidden) return;
+  // Values only: nothing could close a panel that is not there.
+  if (!m_isHidden || !hasPanel()) return;
   if (auto* blocker = _fadePanelPressGR.get())
     TouchDispatcher::Subscribe(blocker, kBackdropTouchPriority);
   if (GameManager* backdrop = BackdropManager()) {
@@ -196,14 +196,7 @@ void SettingsManager::AskAdultFor(AdultAction action) {
   DisableButtons();
   PlayClick();
   _pendingAdultAction = action;
-  // The gate may outlive this component; it then answers no one.
-  Ref<SettingsManager> self(this);
-  auto* gate = AdultVerificationControl::Present(
-      [self](bool passed) {
-        if (SettingsManager* manager = self.get()) manager->AdultVerificationEnded(passed);
-      },
-      &transform(), kGateSortingLayer, kGateSortingOrder);
-  if (!gate) EnableButtons();
+  if (!AskGate(*this, &SettingsManager::AdultVerificationEnded)) EnableButtons();
 }
 
 void SettingsManager::RateApp() { AskAdultFor(AdultAction::Rate); }
@@ -226,13 +219,7 @@ void SettingsManager::AdultVerificationEnded(bool passed) {
       case AdultAction::None:
         break;
     }
-    if (url) {
-      if (auto& browser = Platform::Get().browser) {
-        browser->OpenURL(*url);
-      } else {
-        Log::Error("[AdultVerificationEnded] no browser to open " + *url + ".");
-      }
-    }
+    if (url) OpenLink(*url);
   }
   EnableButtons();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/core/scene_registry.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -10,6 +9,7 @@
 #include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/common/camera_hint.h"
 #include "levels/level03/level3_grandma_script.h"
 #include "levels/level03/level3_lubka_script.h"
 #include "levels/level04/level4_dadizi_script.h"
@@ -22,15 +22,10 @@ namespace pb {
 namespace {
 
 using ID = AudioClipID;
-using Line = Level3Manager::NarratorLine;
 constexpr float kLineVolume = 0.5f;
 constexpr float kPoll = 1.0f / 15.0f;
 
-constexpr Line kTapGrandma{ID::LEVEL3_DIALOG_LADYBIRD_PRESS_GRANDMA, TextID::LEVEL3_LADYBIRD_TAP_GRANDMA};
-constexpr Line kTickleLubka{ID::LEVEL3_DIALOG_LADYBIRD_TICKLE_LUBKA,
-                            TextID::LEVEL3_LADYBIRD_TICKLE_LUBKA_FEET};
-constexpr Line kExploreRoom{ID::LEVEL3_DIALOG_LADYBIRD_EXPLORE_ROOM, TextID::LEVEL3_LADYBIRD_TAP_OBJECTS};
-constexpr Line kContinue{ID::COMMON_DIALOG_LADYBIRD_CONTINUE, TextID::COMMON_LADYBIRD_CONTINUE};
+constexpr float kHintCameraOffset = 1000;
 
 float CameraMinX() {
   auto* cm = CameraManager::Instance();
@@ -115,18 +110,19 @@ void Level3Manager::SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void Level3Manager::SetNarratorLine(NarratorLine line) {
-  _ladybirdCurrentLine = line;
-  if (ladybirdScript) ladybirdScript->SetText(line.text);
+void Level3Manager::SetNarratorLine(AudioClipID clipID, TextID textID) {
+  _ladybirdCurrentClipID = clipID;
+  _ladybirdCurrentTextID = textID;
+  if (ladybirdScript) ladybirdScript->SetText(textID);
 }
 
-bool Level3Manager::PlayNarratorLine(NarratorLine line) {
-  auto* audio = AudioManager::Instance();
-  if (!audio) return false;
-  bool accepted = audio->PlayDialog(line.clip, kLineVolume, this, ladybirdScript.get(),
-                                    AudioDialogPriority::Medium, true);
-  if (accepted && ladybirdScript) ladybirdScript->Talk(true, line.text);
-  return accepted;
+bool Level3Manager::NarratorSays(AudioClipID clipID, TextID textID) {
+  return PlayNarratorLine(ladybirdScript.get(), {.clips = {clipID},
+                                                 .bubble = textID,
+                                                 .priority = AudioDialogPriority::Medium,
+                                                 .callbackTarget = this,
+                                                 .interruptCurrent = true,
+                                                 .volume = kLineVolume});
 }
 
 void Level3Manager::MoveCameraTo(float x, float duration) {
@@ -160,7 +156,7 @@ void Level3Manager::UpdateNextLevelButtonScaleTo(Vector3 scale) {
 
 Routine Level3Manager::Game() {
   if (visualCue) visualCue->Play();
-  SetNarratorLine(kTapGrandma);
+  SetNarratorLine(ID::LEVEL3_DIALOG_LADYBIRD_PRESS_GRANDMA, TextID::LEVEL3_LADYBIRD_TAP_GRANDMA);
   StartRoutine("ScheduleLadybirdHelpIfInactive");
   _grandmaWasPressed = false;
 
@@ -178,29 +174,16 @@ Routine Level3Manager::Game() {
   if (navigationHandler) navigationHandler->isActivityComplete = true;
   co_await wait(6);
 
-  SetNarratorLine(kTickleLubka);
+  SetNarratorLine(ID::LEVEL3_DIALOG_LADYBIRD_TICKLE_LUBKA, TextID::LEVEL3_LADYBIRD_TICKLE_LUBKA_FEET);
   StartRoutine("ShowLadybirdHelp");
   co_await wait(6);
 
-  SetNarratorLine(kExploreRoom);
+  SetNarratorLine(ID::LEVEL3_DIALOG_LADYBIRD_EXPLORE_ROOM, TextID::LEVEL3_LADYBIRD_TAP_OBJECTS);
   StartRoutine("ShowLadybirdHelp");
-  if (Camera* camera = Camera::main(engine())) {
-    GameObject* cameraObject = camera->gameObject();
-    tween::moveBy(cameraObject, {1000, 0, 0})
-        .name("HintCameraMove")
-        .time(1.5f)
-        .ease(Ease::InOutQuad)
-        .start();
-    tween::moveBy(cameraObject, {-1000, 0, 0})
-        .name("HintCameraMove")
-        .time(1.5f)
-        .delay(1.501f)
-        .ease(Ease::InOutQuad)
-        .start();
-  }
+  if (Camera* camera = Camera::main(engine())) ShowCameraHint(*camera->gameObject(), kHintCameraOffset);
   co_await wait(7);
 
-  SetNarratorLine(kContinue);
+  SetNarratorLine(ID::COMMON_DIALOG_LADYBIRD_CONTINUE, TextID::COMMON_LADYBIRD_CONTINUE);
   StartRoutine("ShowLadybirdHelp");
   if (navigationHandler) navigationHandler->GlowNextArrow();
   co_await nextFrame();
@@ -218,7 +201,7 @@ Routine Level3Manager::ScheduleLadybirdHelpIfInactive() {
 }
 
 Routine Level3Manager::ShowLadybirdHelp() {
-  PlayNarratorLine(_ladybirdCurrentLine);
+  NarratorSays(_ladybirdCurrentClipID, _ladybirdCurrentTextID);
   co_return;
 }
 
@@ -297,15 +280,18 @@ void Level3Manager::PrevLevelButtonWasTapped() {
   StartRoutine("GoToPreviousLevel");
 }
 
-Routine Level3Manager::GoToLevel5() { co_await Leave("Level5"); }
+Routine Level3Manager::GoToLevel5() { co_await Leave(SceneExit::ToScene("Level5")); }
 
-Routine Level3Manager::GoToPreviousLevel() { co_await Leave(_isAtLevel4 ? "Level3" : "Level2"); }
+// From the sky the scene starts again with the reading.
+Routine Level3Manager::GoToPreviousLevel() {
+  co_await Leave(SceneExit::ToScene(_isAtLevel4 ? "Level3" : "Level2"));
+}
 
-Routine Level3Manager::Leave(std::string sceneName) {
+Routine Level3Manager::Leave(SceneExit exit) {
   // Checked first: a fade to white with nothing to load would leave a dead
   // white screen.
-  if (!SceneRegistry::FindScene(sceneName)) {
-    Log::Error("[Leave] scene '" + sceneName + "' is not registered; staying in this scene.");
+  if (!exit.CanLoad()) {
+    Log::Error("[Leave] " + exit.WhyNot() + "; staying in this scene.");
     if (navigationHandler) navigationHandler->areArrowsActive = true;
     co_return;
   }
@@ -319,7 +305,7 @@ Routine Level3Manager::Leave(std::string sceneName) {
   StopFade();
   ForceFade(1);
   co_await nextFrame();
-  engine().LoadScene(sceneName);
+  exit.Load(engine());
 }
 
 }  // namespace pb

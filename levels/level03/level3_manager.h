@@ -10,6 +10,8 @@
 #include "engine/core/ref.h"
 #include "framework/input/press_gesture_recognizer.h"
 #include "framework/scene/game_manager.h"
+#include "levels/common/narrator_line.h"
+#include "levels/common/scene_exit.h"
 #include "levels/level03/level3_interfaces.h"
 #include "narration/audio/audio_callback_target.h"
 #include "narration/audio/audio_clip_id.h"
@@ -40,12 +42,6 @@ class Level3Manager : public GameManager,
   static constexpr float kLaunchIntervalSeconds = 10;
   static void Describe(ClassBuilder<Level3Manager>& c);
 
-  // A narrator line and the subtitle it shows.
-  struct NarratorLine {
-    AudioClipID clip = AudioClipID::NONE;
-    TextID text = TextID::NONE;
-  };
-
   // ---- Scene data ----
   std::vector<AudioClipID> clipList;  // preloaded when the scene starts
   Ref<ParticleSystem> visualCue;
@@ -66,7 +62,9 @@ class Level3Manager : public GameManager,
   bool _grandmaWasPressed = false;
   bool _grandmaReadStory = false;
   double touchGrandmaLastReminderTime = 0;
-  NarratorLine _ladybirdCurrentLine;
+  // What "ShowLadybirdHelp" plays: a line and its subtitle.
+  AudioClipID _ladybirdCurrentClipID = AudioClipID::NONE;
+  TextID _ladybirdCurrentTextID = TextID::NONE;
   bool _goingToNextLevel4 = false;
   int _nextRandomObjectIndex = 0;
   bool _isLalalaFlying = false;
@@ -117,11 +115,12 @@ class Level3Manager : public GameManager,
   void OnDisable() override;
 
  private:
-  void SetNarratorLine(NarratorLine line);
-  // True when the line was accepted; only then does the narrator talk.
-  bool PlayNarratorLine(NarratorLine line);
+  // The line "ShowLadybirdHelp" plays next, its subtitle set at once.
+  void SetNarratorLine(AudioClipID clipID, TextID textID);
+  // True when accepted; only then does the narrator talk.
+  bool NarratorSays(AudioClipID clipID, TextID textID);
   void SetActive(const Ref<GameObject>& object, bool active);
-  Routine Leave(std::string sceneName);
+  Routine Leave(SceneExit exit);
 
   Ref<PressGestureRecognizer> _grandmaPressGR;
 };

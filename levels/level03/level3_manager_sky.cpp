@@ -57,8 +57,8 @@ Routine Level3Manager::GoToLevel4() {
   if (_grandmaPressGR) TouchDispatcher::Unsubscribe(_grandmaPressGR.get());
   if (lubkaScript) lubkaScript->isInteractable = false;
   // Refused, its end would never open Dadizi to touches: she opens now.
-  if (!PlayNarratorLine({ID::LEVEL3_DIALOG_LADYBIRD_ILLUSTRATIONS_GO_LIVE,
-                         TextID::LEVEL3_LADYBIRD_ILLUSTRATIONS_GO_LIVE}) &&
+  if (!NarratorSays(ID::LEVEL3_DIALOG_LADYBIRD_ILLUSTRATIONS_GO_LIVE,
+                   TextID::LEVEL3_LADYBIRD_ILLUSTRATIONS_GO_LIVE) &&
       _dadiziScript)
     _dadiziScript->touchesEnabled = true;
   co_await wait(1);
@@ -115,7 +115,7 @@ Routine Level3Manager::Level4Game() {
   InitializeLevel4();
   StartRoutine("LaunchRandomObjects");
   co_await wait(15);
-  SetNarratorLine({ID::COMMON_DIALOG_LADYBIRD_CONTINUE, TextID::COMMON_LADYBIRD_CONTINUE});
+  SetNarratorLine(ID::COMMON_DIALOG_LADYBIRD_CONTINUE, TextID::COMMON_LADYBIRD_CONTINUE);
   StartRoutine("ShowLadybirdHelp");
   if (navigationHandler) {
     navigationHandler->isActivityComplete = true;

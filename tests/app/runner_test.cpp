@@ -122,6 +122,12 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"drag Panel/Button 10,10\n", kBadUsage, ":1: expected: drag TARGET to TARGET"},
       {"tap Nowhere\n", kScenarioFailed, ":1: no active object 'Nowhere'"},
       {"expect scene:Elsewhere\n", kScenarioFailed, ":1: expected scene:Elsewhere"},
+      {"gate maybe\n", kBadUsage, ":1: expected: gate pass|fail"},
+      {"absent\n", kBadUsage, ":1: expected: absent EVENT"},
+      {"tap Panel/Button\nabsent probe:drag\nabsent probe:tap\n", kScenarioFailed,
+       ":3: unexpected probe:tap"},
+      {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
+      {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/runner/runner.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
@@ -135,6 +136,7 @@ void BuildFixture(Engine& e) {
   GameObject* settingsObject = e.CreateObject("SettingsManager");
   settingsObject->AddComponent<AudioSource>()->SetPlayOnAwake(false);
   auto* settings = settingsObject->AddComponent<SettingsManager>();
+  settings->panelAnimator = e.CreateObject("SettingsPanel")->AddComponent<Animator>();
   settings->audioClick = AudioClip::Create("settings_click", 0.1f);
   settings->audioShow = AudioClip::Create("settings_show", 0.4f);
   settings->currentLevelGameManager = manager;
@@ -198,14 +200,6 @@ int Count(const runner::EventLog& log, const std::string& event) {
 }
 
 // The taps that pass the gate now up, as script lines.
-std::string PassingTaps(Engine& engine) {
-  auto* gate = engine.FindObjectOfType<AdultVerificationScript>();
-  if (!gate) return "expect gate_was_up\n";
-  std::string lines;
-  for (int i = 0; i < gate->numberOfTapsNecessary(); ++i)
-    lines += gate->isLongTaps() ? "hold GreyArea 0.3\n" : "tap GreyArea\n";
-  return lines;
-}
 
 class FrameworkScenarioTest : public ::testing::Test {
  public:
@@ -263,15 +257,14 @@ TEST_F(FrameworkScenarioTest, FadeInTapsSettingsGateAndLeaving) {
                   "tap TwitterButton\n"),
             runner::kOk)
       << errors_.str();
-  Engine& engine = runner_.engine();
   ASSERT_TRUE(AdultVerificationControl::IsGateOpen());
 
   // Passed: the link is opened once.
-  ASSERT_EQ(Play(PassingTaps(engine) + "until url timeout 1\n"), runner::kOk) << errors_.str();
+  ASSERT_EQ(Play("gate pass\nuntil url timeout 1\n"), runner::kOk) << errors_.str();
   // Failed: a tap outside the blue area opens nothing.
   ASSERT_EQ(Play("wait 0.3\n"
                  "tap TwitterButton\n"
-                 "tap 900,-700\n"
+                 "gate fail\n"
                  "wait 0.5\n"
                  "tap CloseButton\n"
                  "expect sfx_stop id=700\n"

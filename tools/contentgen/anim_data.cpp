@@ -66,6 +66,8 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level2/Animations/grandmother",
      {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}}},
     {"Level2/Animations/player_drawer", {{"removing", 3.0f}}},
+    {"Audiobook/Animations/book", {{"play", 2.0f}, {"pause", 2.0f}}},
+    {"Credits/Animations/bird", {{"idle", 2.0f}, {"pressed", 0.6f}}},
     {"Level3/Animations/grandma", {{"idle", 2.0f}, {"speaks", 1.0f}}},
     {"Level3/Animations/lubka", {{"idle", 2.0f}, {"laughs", 1.0f}, {"look book", 2.0f}}},
     {"Level3/Animations/book", {{"idle", 1.0f}, {"swipe", 0.666667f}}},
@@ -77,9 +79,31 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level3/Animations/dadizi", {{"idle", 2.0f}, {"singing", 1.5f}}},
     {"Level3/Animations/teapot", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/bird", {{"idle", 1.0f}, {"pressed", 0.8f}}},
-    // The flying object that cannot talk: two skeletons, only one with "pressed".
-    {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
-    {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
+    // Level 6: the bag's idle, the letters, the road's traffic and Dadizi.
+    {"Level6/Animations/dadizi",
+     {{"idle", 2.0f},
+      {"talk1", 0.8f},
+      {"talk2", 1.0f},
+      {"talk3", 1.0f},
+      {"look_at_sign", 1.0f},
+      {"looking_sign_loop", 1.5f}}},
+    {"Level6/Animations/dadizi_head",
+     {{"idle", 2.0f},
+      {"pressed", 0.8f},
+      {"watch nlo", 0.6f},
+      {"watch nlo2", 0.6f},
+      {"watch nlo3", 0.6f}}},
+    {"Level6/Animations/worm", {{"idle", 2.0f}, {"pressed", 0.8f}}},
+    {"Level6/Animations/mailman",
+     {{"cycling", 0.8f}, {"talk", 1.0f}},
+     {{"bone_envelope_dadizi", 60, 40}}},
+    {"Level6/Animations/ufo", {{"pressed", 0.8f}, {"idle", 1.5f}}},
+    {"Level6/Animations/teapot", {{"talk", 1.0f}, {"fly", 1.2f}}},
+    {"Level6/Animations/cup", {{"pressed", 0.8f}, {"idle", 1.2f}}},
+    {"Level6/Animations/bag", {{"idle", 2.0f}}},
+    {"Level6/Animations/envelope", {{"animation", 0.6f}}},
+    {"Level6/Animations/envelope_octopus",
+     {{"idle", 1.0f}, {"octopus_out", 0.8f}, {"octopus_idle", 1.2f}}},
     {"Level5/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 1.0f}, {"looking numbers", 1.5f}}},
     {"Level5/Animations/numbers", {{"explode", 1.0f}, {"idle", 2.0f}}},
     {"Level5/Animations/clock", {{"idle", 2.0f}, {"ring", 0.5f}}},
@@ -87,12 +111,22 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level5/Animations/bee", {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}}},
     {"Level5/Animations/ufo", {{"idle", 1.5f}, {"talk", 0.8f}, {"pressed", 1.0f}}},
     {"Level5/Animations/fairy", {{"idle", 2.0f}, {"magic", 0.8f}, {"talks", 0.6f}}},
+    // The menu: its flower sways its head bone, which a decoration rides.
+    {"Home/Animations/flower", {{"idle", 2.0f}}},
+    {"Home/Animations/button_play", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    {"Home/Animations/button_audiobook", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    {"Home/Animations/button_info", {{"idle", 2.0f}, {"action", 0.8f}}},
+    {"Home/Animations/button_exit", {{"idle", 2.0f}, {"pressed", 0.5f}}},
+    {"Home/Animations/button_what_else", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    // The flying object that cannot talk: two skeletons, only one with "pressed".
+    {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
 AnimatorStateSpec Once(std::string_view name, float duration, std::string_view next,
-                       std::string_view endEvent = {}) {
-  return {name, duration, false, next, endEvent};
+                       std::string_view endEvent = {}, std::string_view startEvent = {}) {
+  return {name, duration, false, next, endEvent, startEvent};
 }
 
 const std::vector<AnimatorSpec> kAnimators = {
@@ -107,6 +141,11 @@ const std::vector<AnimatorSpec> kAnimators = {
      {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle", "OnAnimationFinished")}},
     {"Level3/Animators/ceil_lamp", "Idle", {Looping("Idle"), Once("CeilLampTouch", 1.0f, "Idle")}},
     {"Level3/Animators/monster", "Idle", {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle")}},
+    // The settings panel shows its content as it starts to open and hides it once closed.
+    {"Settings/Animators/settings_panel",
+     "Hidden",
+     {Looping("Hidden"), Once("ShowSettings", 0.4f, "Shown", {}, "ShowPanel"), Looping("Shown"),
+      Once("HideSettings", 0.3f, "Hidden", "HidePanel")}},
 };
 
 const std::vector<FrameAnimationSpec> kFrameAnimations = {
@@ -126,7 +165,11 @@ std::string SkeletonJson(const SkeletonSpec& spec) {
   std::string j = "{\n  \"bounds\": [-100, 0, 100, 300],\n  \"bones\": [\n";
   j += "    {\"name\": \"root\"},\n";
   j += "    {\"name\": \"body\", \"parent\": \"root\", \"y\": 100},\n";
-  j += "    {\"name\": \"head\", \"parent\": \"body\", \"y\": 150}\n  ],\n";
+  j += "    {\"name\": \"head\", \"parent\": \"body\", \"y\": 150}";
+  for (const BoneSpec& b : spec.extraBones)
+    j += ",\n    {\"name\": " + Quoted(b.name) + ", \"parent\": \"body\", \"x\": " + Number(b.x) +
+         ", \"y\": " + Number(b.y) + "}";
+  j += "\n  ],\n";
   j += "  \"animations\": {";
   bool first = true;
   for (const AnimationSpec& a : spec.animations) {
@@ -151,9 +194,15 @@ std::string AnimatorJson(const AnimatorSpec& spec) {
     j += "    " + Quoted(s.name) + ": {\"duration\": " + Number(s.duration) +
          ", \"loop\": " + (s.loop ? "true" : "false");
     if (!s.next.empty()) j += ", \"next\": " + Quoted(s.next);
-    if (!s.endEvent.empty())
-      j += ", \"events\": [{\"time\": " + Number(s.duration) +
-           ", \"method\": " + Quoted(s.endEvent) + "}]";
+    std::string events;
+    auto event = [&](float time, std::string_view method) {
+      if (method.empty()) return;
+      events += (events.empty() ? "" : ", ");
+      events += "{\"time\": " + Number(time) + ", \"method\": " + Quoted(method) + "}";
+    };
+    event(0, s.startEvent);
+    event(s.duration, s.endEvent);
+    if (!events.empty()) j += ", \"events\": [" + events + "]";
     j += "}";
   }
   return j + "\n  }\n}\n";

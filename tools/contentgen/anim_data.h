@@ -15,9 +15,17 @@ struct AnimationSpec {
   float duration;  // seconds, at time scale 1
 };
 
+// A named bone that scenes read (a carried item's anchor); it hangs on the
+// swaying body, so every animation moves it.
+struct BoneSpec {
+  std::string_view name;
+  float x, y;
+};
+
 struct SkeletonSpec {
   std::string_view path;
   std::vector<AnimationSpec> animations;
+  std::vector<BoneSpec> extraBones = {};
 };
 
 struct AnimatorStateSpec {
@@ -26,6 +34,7 @@ struct AnimatorStateSpec {
   bool loop = false;
   std::string_view next;      // after a state that does not loop
   std::string_view endEvent;  // method called by name when the state ends
+  std::string_view startEvent = {};  // method called by name when the state begins
 };
 
 struct AnimatorSpec {

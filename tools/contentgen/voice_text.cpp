@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "narration/text/lang_manager.h"
+#include "tools/contentgen/synth.h"
 
 namespace pb::contentgen {
 namespace {
@@ -19,7 +20,6 @@ struct Pairing {
 // Where the scenes pair a clip with a text of another name; the rest follow
 // the name rule.
 constexpr Pairing kPairings[] = {
-    {AudioClipID::AUDIOBOOK_STORY, TextID::LEVEL3_GRANDMA_READING},
     {AudioClipID::AUDIOBOOK_DIALOG_LADYBIRD_DIM_LIGHT, TextID::AUDIOBOOK_LADYBIRD_DIALOG, 0, 2},
     {AudioClipID::AUDIOBOOK_DIALOG_LADYBIRD_PLAY_STORY, TextID::AUDIOBOOK_LADYBIRD_DIALOG, 1, 2},
     // Level 1: the greeting and the request for the glass are one subtitle.
@@ -49,6 +49,18 @@ constexpr Pairing kPairings[] = {
     {AudioClipID::LEVEL3_DIALOG_LADYBIRD_EXPLORE_ROOM, TextID::LEVEL3_LADYBIRD_TAP_OBJECTS},
     {AudioClipID::LEVEL3_DIALOG_GRANDMA_STORY, TextID::LEVEL3_GRANDMA_READING},
     {AudioClipID::LEVEL3_DIALOG_LUBKA_WOW2, TextID::LEVEL3_LUBKA_WOW},
+    // Level 6: the intro speaks the sign's text in two parts, the panel lines
+    // their panels.
+    {AudioClipID::LEVEL6_DIALOG_DADIZI, TextID::LEVEL6_DADIZI_INITIAL_LINE},
+    {AudioClipID::LEVEL6_DIALOG_WORM, TextID::LEVEL6_WORM_LINE},
+    {AudioClipID::LEVEL6_DIALOG_CHINA_CUP, TextID::LEVEL6_CHINA_CUP1},
+    {AudioClipID::LEVEL6_DIALOG_MAILMAN_1, TextID::LEVEL6_MAILMAN},
+    {AudioClipID::LEVEL6_DIALOG_LADYBIRD_INTRO_PART_1, TextID::LEVEL6_LADYBIRD_SIGN, 0, 2},
+    {AudioClipID::LEVEL6_DIALOG_LADYBIRD_INTRO_PART_2, TextID::LEVEL6_LADYBIRD_SIGN, 1, 2},
+    {AudioClipID::LEVEL6_DIALOG_LADYBIRD_COLLECT_LETTER, TextID::LEVEL6_SCREEN_1},
+    {AudioClipID::LEVEL6_DIALOG_LADYBIRD_BRAVO, TextID::LEVEL6_SCREEN_2, 0, 2},
+    {AudioClipID::LEVEL6_DIALOG_LADYBIRD_MOVE_OBJECTS, TextID::LEVEL6_SCREEN_2, 1, 2},
+    {AudioClipID::LEVEL6_DIALOG_LADYBIRD_CONGRATS, TextID::LEVEL6_SCREEN_FINAL},
     // Level 5: the panel lines speak their panels, clock reading k its time,
     // the bee's and the UFO's tap lines their "pressed" texts.
     {AudioClipID::LEVEL5_DIALOG_LADYBIRD_INTRO, TextID::LEVEL5_LADYBIRD_TAP_DADIZI},
@@ -141,8 +153,22 @@ std::string TextPart(std::string_view text, int part, int parts) {
   return out;
 }
 
+std::string StoryText(std::string_view language) {
+  std::string story;
+  for (TextID id : kAllTextIDs) {
+    if (int(id) < kFirstLevelText || !LangManager::HasTextFor(id)) continue;
+    std::string line = LangManager::GetTextFor(id, language);
+    if (line.find_first_not_of(" \n") == std::string::npos) continue;
+    if (!story.empty()) story += "\n\n";
+    story += line;
+    if (EstimateSpeechSeconds(story) >= kStorySeconds) break;
+  }
+  return story;
+}
+
 std::string SpokenTextForClip(AudioClipID clip, std::string_view language) {
   std::string_view lang = language == "bg" ? "bg" : "en";
+  if (clip == AudioClipID::AUDIOBOOK_STORY) return StoryText(lang);
   if (auto choice = SubtitleForClip(clip)) {
     std::string text =
         TextPart(LangManager::GetTextFor(choice->text, lang), choice->part, choice->parts);

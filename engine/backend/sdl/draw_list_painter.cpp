@@ -17,6 +17,7 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
 
 namespace pb {
@@ -321,8 +322,20 @@ void SdlPainter::DrawCanvasTree(Transform& node, Canvas& root) {
     // A nested canvas with its own sorting has its own place in the draw list.
     if (auto* nested = object->GetComponent<Canvas>(); nested && nested->drawsOnItsOwn()) return;
   }
-  for (Graphic* g : object->GetComponents<Graphic>())
-    if (g->isActiveAndEnabled()) DrawGraphic(*g);
+  for (Graphic* g : object->GetComponents<Graphic>()) {
+    if (!g->isActiveAndEnabled()) continue;
+    std::optional<Rect> clip = RectMask::WorldClipOf(*object);
+    if (clip) {
+      if (clip->width <= 0 || clip->height <= 0) continue;
+      Vector2 a = view_->ToPixels({clip->x, clip->y + clip->height, 0});
+      Vector2 b = view_->ToPixels({clip->x + clip->width, clip->y, 0});
+      SDL_Rect pixels{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)),
+                      int(std::ceil(b.y - a.y))};
+      SDL_RenderSetClipRect(renderer_, &pixels);
+    }
+    DrawGraphic(*g);
+    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+  }
   for (Transform* child : node.children()) DrawCanvasTree(*child, root);
 }
 

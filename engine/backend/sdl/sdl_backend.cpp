@@ -44,7 +44,8 @@ bool SdlBackend::Start(Engine& engine, const SdlBackendOptions& o) {
   painter_ = std::make_unique<SdlPainter>(window_->renderer());
   std::filesystem::path prefs =
       o.memoryPreferences ? std::filesystem::path() : SdlPreferencesFile(o.organisation, o.app);
-  previousPlatform_ = Platform::Set(MakeSdlPlatform(*window_, o.contentRoot, prefs));
+  previousPlatform_ =
+      Platform::Set(MakeSdlPlatform(*window_, painter_->texts(), o.contentRoot, prefs));
   engine_ = &engine;
   started_ = true;
   if (o.sound) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/backend/sdl/text_renderer.h"
 #include "engine/core/log.h"
 
 namespace pb {
@@ -10,7 +11,7 @@ namespace pb {
 int SdlScreen::width() const { return window_.pixelWidth(); }
 int SdlScreen::height() const { return window_.pixelHeight(); }
 
-void SdlScreen::SetNeverSleep(bool neverSleep) {
+void SdlScreen::ApplyNeverSleep(bool neverSleep) {
   neverSleep_ = neverSleep;
   if (neverSleep)
     SDL_DisableScreenSaver();
@@ -39,13 +40,19 @@ std::filesystem::path SdlPreferencesFile(std::string_view organisation, std::str
   return file;
 }
 
-std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window,
+float SdlTextMetrics::PreferredHeight(std::string_view text, std::string_view fontPath,
+                                      int fontSize, float width) const {
+  return float(texts_.MeasureHeight(text, fontPath, fontSize, width > 0 ? int(width) : 0));
+}
+
+std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window, SdlTextRenderer& texts,
                                           std::filesystem::path contentRoot,
                                           const std::filesystem::path& preferencesFile) {
   auto platform = Platform::MakeHeadless();
   platform->screen = std::make_unique<SdlScreen>(window);
   platform->browser = std::make_unique<SdlBrowser>();
   platform->application = std::make_unique<SdlApplication>();
+  platform->textMetrics = std::make_unique<SdlTextMetrics>(texts);
   if (!preferencesFile.empty())
     platform->preferences = std::make_unique<FilePreferences>(preferencesFile);
   platform->resources = std::make_unique<Resources>(std::move(contentRoot));

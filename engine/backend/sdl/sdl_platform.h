@@ -8,7 +8,20 @@
 
 namespace pb {
 
+class SdlTextRenderer;
 class SdlWindow;
+
+// Text heights by the window's font, measured at the reference canvas's scale
+// (a local unit is a font pixel), so a layout does not follow the window size.
+class SdlTextMetrics : public TextMetrics {
+ public:
+  explicit SdlTextMetrics(SdlTextRenderer& texts) : texts_(texts) {}
+  float PreferredHeight(std::string_view text, std::string_view fontPath, int fontSize,
+                        float width) const override;
+
+ private:
+  SdlTextRenderer& texts_;
+};
 
 // The window's drawable size in pixels.
 class SdlScreen : public Screen {
@@ -16,8 +29,10 @@ class SdlScreen : public Screen {
   explicit SdlScreen(const SdlWindow& window) : window_(window) {}
   int width() const override;
   int height() const override;
-  void SetNeverSleep(bool neverSleep) override;
   bool neverSleep() const override { return neverSleep_; }
+
+ protected:
+  void ApplyNeverSleep(bool neverSleep) override;
 
  private:
   const SdlWindow& window_;
@@ -45,9 +60,10 @@ class SdlApplication : public Application {
 std::filesystem::path SdlPreferencesFile(std::string_view organisation, std::string_view app);
 
 // The service set of a windowed run. Store, social SDK and file reads are the
-// desktop stand-ins (no expansion files, no SDK); an empty preferences path keeps
-// preferences in memory.
-std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window,
+// headless stand-ins (the SDK sends nothing; the app sets the store up); an
+// empty preferences path keeps preferences in memory. Text metrics use `texts`,
+// which must outlive the set.
+std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window, SdlTextRenderer& texts,
                                           std::filesystem::path contentRoot,
                                           const std::filesystem::path& preferencesFile);
 

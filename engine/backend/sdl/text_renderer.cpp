@@ -117,6 +117,20 @@ const TextImage* SdlTextRenderer::Render(std::string_view text, std::string_view
   return &it->second.image;
 }
 
+int SdlTextRenderer::MeasureHeight(std::string_view text, std::string_view fontPath, int pixelSize,
+                                   int wrapWidth) {
+  if (text.empty() || pixelSize <= 0) return 0;
+  TTF_Font* font = Font(fontPath, pixelSize);
+  if (!font) return 0;
+  std::string owned(text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, owned.c_str(), {255, 255, 255, 255},
+                                                        Uint32(std::max(wrapWidth, 0)));
+  if (!surface) return 0;
+  int height = surface->h;
+  SDL_FreeSurface(surface);
+  return height;
+}
+
 void SdlTextRenderer::EndFrame() {
   ++frame_;
   std::erase_if(texts_, [&](auto& entry) {

@@ -36,6 +36,9 @@ class SdlTextRenderer {
   // window pixels; wrapWidth (pixels, 0 for none) breaks long lines.
   const TextImage* Render(std::string_view text, std::string_view fontPath, int pixelSize,
                           TextAlignment alignment, int wrapWidth = 0);
+  // The height in pixels of the text as Render would wrap it; 0 when it
+  // cannot be drawn.
+  int MeasureHeight(std::string_view text, std::string_view fontPath, int pixelSize, int wrapWidth);
   // Drops the texts not drawn for a while.
   void EndFrame();
 

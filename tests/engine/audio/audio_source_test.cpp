@@ -107,6 +107,41 @@ TEST_F(AudioSourceTest, PauseHoldsThePositionAndPlayRestarts) {
   EXPECT_FALSE(s->isPlaying());
 }
 
+// The story player's road: pause and play resumes in place, a place set while
+// stopped is where play starts, stop and the end rewind.
+TEST_F(AudioSourceTest, PlayResumesAPausedSourceAndStartsAStoppedOneWhereItWasCued) {
+  auto* s = MakeSource(2);
+  s->Play();
+  engine.RunSeconds(0.5);
+  s->Pause();
+  s->Play();
+  EXPECT_TRUE(s->isPlaying());
+  engine.RunSeconds(0.25);
+  EXPECT_NEAR(s->time(), 0.75, 1e-4);
+
+  s->Stop();
+  EXPECT_EQ(s->time(), 0);
+  s->SetTime(1.5f);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 1.5, 1e-4);
+  s->Play();
+  engine.RunSeconds(0.25);
+  EXPECT_NEAR(s->time(), 1.75, 1e-4);
+  engine.RunSeconds(0.5);  // past the end: rewound
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0);
+
+  s->SetTime(1);
+  s->Stop();  // a stop forgets the cue
+  s->Play();
+  EXPECT_EQ(s->time(), 0);
+  s->Stop();
+  s->SetTime(1);
+  s->SetClip(AudioClip::Create("other", 3));  // a new clip starts at 0
+  s->Play();
+  EXPECT_EQ(s->time(), 0);
+}
+
 TEST_F(AudioSourceTest, DisabledSourceDoesNotPlayAndDisablingStops) {
   test::LogCapture log;
   auto* s = MakeSource(5);

@@ -43,6 +43,28 @@ TEST(LocalFileReaderTest, ProgressAdvancesOneChunkPerPump) {
   EXPECT_EQ(reader.pendingCount(), 0u);
 }
 
+// Walks the file with the same progress as a whole read but keeps none of it.
+TEST(LocalFileReaderTest, ProgressOnlyReadKeepsNoBytes) {
+  TempDir dir;
+  const auto file = dir.Write("main.obb", "0123456789");
+  LocalFileReader reader(4);
+  auto whole = reader.Read(FileUrl(file));
+  auto walk = reader.Read(FileUrl(file), FileRead::ProgressOnly);
+  for (float expected : {0.4f, 0.8f}) {
+    reader.Pump();
+    EXPECT_FLOAT_EQ(walk->progress, expected);
+    EXPECT_FLOAT_EQ(whole->progress, expected);
+    EXPECT_FALSE(walk->isDone);
+    EXPECT_TRUE(walk->bytes.empty());
+  }
+  reader.Pump();
+  EXPECT_TRUE(walk->isDone);
+  EXPECT_EQ(walk->progress, 1.0f);
+  EXPECT_EQ(walk->error, "");
+  EXPECT_TRUE(walk->bytes.empty());
+  EXPECT_EQ(Text(*whole), "0123456789");
+}
+
 TEST(LocalFileReaderTest, AcceptsLocalHostAndEscapedNames) {
   TempDir dir;
   const auto file = dir.Write("with space%.txt", "x");

@@ -126,15 +126,58 @@ TEST(HeadlessAppStoreTest, AnswersAndAFetchThatCompletes) {
   store.packageName = "org.example.book";
   const auto main = dir / "obb/pkg/main.7.org.example.book.obb";
   EXPECT_EQ(store.ExpansionFolder(), store.folder);
-  EXPECT_EQ(store.ExpansionFilePath(true, 7), main.string());
-  EXPECT_EQ(store.ExpansionFilePath(false, 7),
-            (dir / "obb/pkg/patch.7.org.example.book.obb").string());
+  // No answer for a file that is not there yet.
+  EXPECT_EQ(store.ExpansionFilePath(true, 7), "");
 
   store.StartFetch();
   EXPECT_EQ(store.fetchStarts, 1);
   EXPECT_FALSE(std::filesystem::exists(main));
   EXPECT_TRUE(store.CompleteFetch(7, "payload"));
   EXPECT_EQ(testing::ReadFile(main), "payload");
+  EXPECT_EQ(store.ExpansionFilePath(true, 7), main.string());
+  EXPECT_EQ(store.ExpansionFilePath(false, 7), "");
+}
+
+TEST(HeadlessAppStoreTest, SetUpGivesEachStartAndAnAbsentFileArrivesAfterTheFetch) {
+  struct Case {
+    ExpansionSetup setup;
+    bool android, folder, present;
+  } cases[] = {
+      {ExpansionSetup::Present, true, true, true},
+      {ExpansionSetup::Absent, true, true, false},
+      {ExpansionSetup::NoStorage, true, false, false},
+      {ExpansionSetup::NotAndroid, false, false, false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    HeadlessAppStore store;
+    ASSERT_TRUE(store.SetUp(c.setup, dir.path() / "obb", 3));
+    SCOPED_TRACE(int(c.setup));
+    EXPECT_EQ(store.IsAndroid(), c.android);
+    EXPECT_EQ(!store.ExpansionFolder().empty(), c.folder);
+    EXPECT_EQ(!store.ExpansionFilePath(true, 3).empty(), c.present);
+  }
+
+  TempDir dir;
+  HeadlessAppStore store;
+  ASSERT_TRUE(store.SetUp(ExpansionSetup::Absent, dir.path(), 3));
+  store.fetchPumps = 2;
+  store.fetchBytes = 10;
+  store.Pump();
+  store.Pump();
+  store.Pump();
+  EXPECT_EQ(store.ExpansionFilePath(true, 3), "") << "nothing arrives before a fetch";
+  store.StartFetch();
+  store.Pump();
+  store.Pump();
+  store.StartFetch();  // does not start it over
+  EXPECT_EQ(store.ExpansionFilePath(true, 3), "");
+  store.Pump();
+  const std::string main = store.ExpansionFilePath(true, 3);
+  ASSERT_NE(main, "");
+  EXPECT_EQ(std::filesystem::file_size(main), 10u);
+  EXPECT_EQ(ParseExpansionSetup("no-storage"), ExpansionSetup::NoStorage);
+  EXPECT_EQ(ParseExpansionSetup("maybe"), std::nullopt);
 }
 
 TEST(PlatformTest, EachScopeGetsAFreshHeadlessSetAndRestoresThePrevious) {

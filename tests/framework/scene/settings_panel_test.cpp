@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
@@ -53,6 +54,7 @@ class SettingsPanelTest : public test::SceneTest {
     auto* object = engine.CreateObject("SettingsManager");
     object->AddComponent<AudioSource>()->SetPlayOnAwake(false);
     settings = object->AddComponent<SettingsManager>();
+    settings->panelAnimator = engine.CreateObject("Panel")->AddComponent<Animator>();
     settings->noSound = AddMark("NoSound");
     settings->noMusic = AddMark("NoMusic");
     settings->noSubs = AddMark("NoSubs");
@@ -307,6 +309,7 @@ TEST_F(SettingsPanelTest, MissingBackdropManagerIsLoggedOnceAndSkipped) {
   {
     Engine::BuildScope scope(engine);
     settings = engine.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
+    settings->panelAnimator = engine.CreateObject("Panel")->AddComponent<Animator>();
   }
   settings->ShowSettings();
   settings->HideSettings();
@@ -316,6 +319,37 @@ TEST_F(SettingsPanelTest, MissingBackdropManagerIsLoggedOnceAndSkipped) {
   EXPECT_EQ(lines, 1);
   EXPECT_EQ(settings->backdropBlocker(), nullptr);
   EXPECT_FALSE(settings->IsHidden());
+}
+
+// A scene that only keeps the values (the download screen) has no panel: no
+// backdrop, no error, no panel to open; the language still switches.
+TEST_F(SettingsPanelTest, WithoutAPanelItKeepsTheValuesOnly) {
+  test::LogCapture log;
+  Build();
+  {
+    Engine::BuildScope scope(engine);
+    engine.Destroy(settings->gameObject());
+  }
+  Frames(1);
+  {
+    Engine::BuildScope scope(engine);
+    auto* object = engine.CreateObject("ValuesOnly");
+    object->AddComponent<AudioSource>()->SetPlayOnAwake(false);
+    settings = object->AddComponent<SettingsManager>();
+    settings->audioClick = AudioClip::Create("click", 0.1f);
+  }
+  std::vector<int> heard;
+  auto listener = SettingsManager::OnEventUpdateLang.Add([&](int i) { heard.push_back(i); });
+  settings->ShowSettings();
+  settings->ToggleLanguage(1);
+  SettingsManager::OnEventUpdateLang.Remove(listener);
+
+  EXPECT_TRUE(settings->IsHidden());
+  EXPECT_EQ(settings->backdropBlocker(), nullptr);
+  EXPECT_EQ(heard, std::vector<int>{1});
+  EXPECT_EQ(Platform::Get().preferences->GetInt("langIdx", 0), 1);
+  EXPECT_EQ(Clicks(), 1);
+  for (auto& l : log.lines) EXPECT_EQ(l.find("GameManagerSettings"), std::string::npos) << l;
 }
 
 TEST_F(SettingsPanelTest, DestroyedWhileShownItReleasesTheBlocker) {

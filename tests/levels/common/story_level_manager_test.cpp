@@ -258,12 +258,12 @@ TEST_P(PanelClosingTest, ClosesInItsOrder) {
   EXPECT_NEAR(m->dimPanelOpacity(), c.staysUp ? 0.85f : 0.f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PanelClosingTest,
-    ::testing::Values(ClosingCase{"Close", PanelClosing::Close, false, false},
-                      ClosingCase{"Bag", PanelClosing::Bag, true, false},
-                      ClosingCase{"StaysUp", PanelClosing::StaysUp, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PanelClosingTest,
+                         ::testing::Values(ClosingCase{"Close", PanelClosing::Close, false, false},
+                                           ClosingCase{"Bag", PanelClosing::Bag, true, false},
+                                           ClosingCase{"StaysUp", PanelClosing::StaysUp, true,
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoryLevelManagerTest, ANewPanelEndsTheOneStillWaitingSoOneTapClosesAll) {
   OpenPanel({.textID = TextID::LEVEL1_LADYBIRD_FINAL_SCREEN});
@@ -358,7 +358,8 @@ TEST_F(StoryLevelManagerTest, AnExitToASceneThatIsNotThereChangesNothing) {
   m->prevExit = SceneExit::ToScene("NoSuchScene");
   m->PrevLevelButtonWasTapped();
   Seconds(1.5);
-  EXPECT_EQ(LogCount("scene 'NoSuchScene' cannot be loaded"), 1);
+  EXPECT_EQ(LogCount("[LeaveFor] scene 'NoSuchScene' is not registered; staying in this scene."),
+            1);
   EXPECT_FALSE(m->isExiting());
   EXPECT_FALSE(m->_isTransitioning);
   EXPECT_TRUE(nav->areArrowsActive);
@@ -435,8 +436,8 @@ TEST_F(StoryLevelManagerTest, TheNarratorTalksOnlyWhenItsLineIsAccepted) {
                                 .bubble = TextID::LEVEL1_LADYBIRD_INTRO,
                                 .priority = AudioDialogPriority::Low}));
   EXPECT_FALSE(m->narrator()->_textBubbleHandler->isCurrentlyShowingBubble());
-  EXPECT_TRUE(m->NarratorSays({.clips = {ID::COMMON_DIALOG_LADYBIRD_CONTINUE},
-                               .bubble = TextID::LEVEL1_LADYBIRD_INTRO}));
+  EXPECT_TRUE(m->NarratorSays(
+      {.clips = {ID::COMMON_DIALOG_LADYBIRD_CONTINUE}, .bubble = TextID::LEVEL1_LADYBIRD_INTRO}));
   EXPECT_TRUE(m->narrator()->_textBubbleHandler->isCurrentlyShowingBubble());
 }
 

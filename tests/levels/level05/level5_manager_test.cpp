@@ -196,9 +196,8 @@ TEST_F(Level5ManagerTest, PhaseThreeAsksTheTimesInTurnAndItsFinalPanelLeadsOn) {
     TapScreen();
     Seconds(1);
   }
-  // "Level6" is not there yet: the exit is refused and logged.
-  EXPECT_EQ(LogCount("'Level6' cannot be loaded"), 1);
-  EXPECT_EQ(engine.sceneName(), "Level5");
+  // The final panel's tap itself leads on.
+  EXPECT_TRUE(RunUntil([&] { return Count("scene name=Level6") > 0; }, 3));
 }
 
 TEST_F(Level5ManagerTest, SkippingToPhaseThreePlacesEveryNumberAndTheFairyAtHome) {
