@@ -271,7 +271,11 @@ void Level5Manager::SetUpPhase2() {
     c->Reinitialize();
     c->isInteractable = false;
   }
-  if (narrator()) narrator()->HideBubble();
+  if (narrator()) {
+    narrator()->HideBubble();
+    // Left early, phase 1 may not have faded the narrator in.
+    narrator()->SetOpacity(1);
+  }
   _currentPhase = Level5Phase::Phase2;
   if (dadizi) engine().Destroy(dadizi.get());
   if (numbers) engine().Destroy(numbers.get());
