@@ -66,12 +66,13 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
                   .volume = kPanelLineVolume});
   }
   if (d.fireworks) StartFireworks();
+  if (d.onShown) d.onShown();
   if (shown) TellPanelShown(*shown, ToString(d.textID));
 
   // ---- the tap, or a newer panel
   _panelWasPressed = false;
-  while (!_panelWasPressed && !superseded()) co_await wait(kPanelPollSeconds);
-  co_await nextFrame();
+  co_await pollUntil([this, superseded] { return _panelWasPressed || superseded(); },
+                     kPanelPollSeconds);
   if (superseded()) co_return;
 
   StopFireworks();
@@ -93,6 +94,7 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
     if (d.narratorIdlesOnClosing) n->PlayIdle(false);
   }
   DimTo(0, kDimOutSeconds);
+  if (d.beforeHidden) d.beforeHidden();
   if (shown) {
     shown->SetActive(false);
     TellPanelHidden(*shown, ToString(d.textID));

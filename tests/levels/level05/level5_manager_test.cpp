@@ -206,7 +206,7 @@ TEST_F(Level5ManagerTest, PhaseThreeAsksTheTimesInTurnAndItsFinalPanelLeadsOn) {
     Seconds(1);
   }
   // The final panel's tap itself leads on.
-  EXPECT_TRUE(RunUntil([&] { return Count("scene name=Level6") > 0; }, 3));
+  EXPECT_TRUE(RunUntil([&] { return engine.sceneName() == "Level6"; }, 3));
 }
 
 TEST_F(Level5ManagerTest, SkippingToPhaseThreePlacesEveryNumberAndTheFairyAtHome) {
