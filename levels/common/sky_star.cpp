@@ -9,7 +9,6 @@
 namespace pb {
 namespace {
 
-constexpr const char* kBlinkClip = "StarBlinkAnimationb";
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void DressSkyStar(GameObject& star, const std::string& sortingLayerName, int sor
       blinkSprite->sortingOrder = sortingOrder;
     }
     if (auto* animation = blink->GetComponent<FrameAnimation>())
-      animation->SetSpeed(kBlinkClip, Random::Range(0.3f, 0.9f));
+      animation->SetSpeed(kStarBlinkClip, Random::Range(0.3f, 0.9f));
   }
   if (sprite) sprite->SetSprite("Common/Images/star" + std::to_string(Random::Range(1, 4)));
 }
