@@ -1,14 +1,22 @@
 #include "content/scenes/scene_parts.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/tween/tween_path.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween_path.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/scene/settings_manager.h"
+#include "framework/scene/camera_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
@@ -42,6 +50,19 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
   return s;
 }
 
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
+  GameObject* o = e.CreateObject(name, parent);
+  parent ? o->transform().SetLocalPosition(at) : o->transform().SetPosition(at);
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 90;
+  particles->startSize = 12;
+  particles->emissionRate = 20;
+  particles->renderer()->sortingOrder = order;
+  particles->playOnAwake = false;
+  return particles;
+}
+
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {
   GameObject* holder = e.CreateObject(owner->name + "Bubble", canvas);
   GameObject* bubble = e.CreateObject("Bubble", holder);
@@ -66,6 +87,49 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   return handler;
 }
 
+GameObject* CameraCanvas(Engine& e, GameObject* camera, int order) {
+  GameObject* ui = e.CreateObject("UI", camera);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = order;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  return ui;
+}
+
+Text* UIText(Engine& e, const char* name, GameObject* parent, Vector2 at, Vector2 size,
+             int fontSize) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetLocalPosition(Vector3(at));
+  auto* text = o->AddComponent<Text>();
+  text->rectTransform()->SetSize(size);
+  text->fontSize = fontSize;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->raycastTarget = false;
+  return text;
+}
+
+Button* UIButton(Engine& e, const char* name, GameObject* parent, const char* sprite, Vector2 at,
+                 Vector2 size, GameObject* target, const char* method, Value argument) {
+  GameObject* b = e.CreateObject(name, parent);
+  b->transform().SetLocalPosition(Vector3(at));
+  auto* image = b->AddComponent<Image>();
+  image->SetSprite(sprite);
+  image->rectTransform()->SetSize(size);
+  auto* button = b->AddComponent<Button>();
+  button->onClick.push_back({target, method, std::move(argument)});
+  return button;
+}
+
+SettingsManager* AddSettingsManager(Engine& e) {
+  GameObject* o = e.CreateObject("SettingsManager");
+  o->AddComponent<AudioSource>()->SetPlayOnAwake(false);
+  auto* settings = o->AddComponent<SettingsManager>();
+  settings->audioClick = AudioClip::Load("Settings/Audio/settings_click");
+  settings->audioShow = AudioClip::Load("Settings/Audio/settings_show");
+  return settings;
+}
+
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollider collider) {
   auto* image = e.CreateObject(name, ui)->AddComponent<Image>();
   image->rectTransform()->SetSize({2048, 1536});
@@ -73,8 +137,51 @@ Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollide
   image->raycastTarget = false;
   if (collider == PanelCollider::FullScreen)
     image->gameObject()->AddComponent<BoxCollider2D>()->size = {kFullScreenColliderSize,
-                                                                 kFullScreenColliderSize};
+                                                                kFullScreenColliderSize};
   return image;
+}
+
+GameObject* AddMainCamera(Engine& e, Color background) {
+  GameObject* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = background;
+  cameraObject->AddComponent<CameraManager>();
+  return cameraObject;
+}
+
+GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order) {
+  GameObject* ui = e.CreateObject(name, camera);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = order;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  return ui;
+}
+
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
+                                  Vector3 panelPosition, Vector3 bubbleOffset) {
+  GameObject* narrator = e.CreateObject("Ladybird");
+  narrator->transform().SetPosition(at);
+  narrator->transform().SetLocalScale({scale, scale, 1});
+  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
+  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
+  narratorChild->AddComponent<LadybirdAnimations>();
+  auto* box = narrator->AddComponent<BoxCollider2D>();
+  box->size = {260, 220};
+  box->offset = {0, 150};
+  auto* path = narrator->AddComponent<TweenPath>();
+  path->pathName = "LadybirdPath";
+  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
+  Bubble(e, narrator, canvas, bubbleOffset);
+  auto* script = narrator->AddComponent<Level3LadybirdScript>();
+  script->ladybird = narratorChild;
+  script->useCustomBubbleOffset = true;
+  script->panelPosition = panelPosition;
+  script->panelScale = 1.5f;
+  script->originalScale = scale;
+  return script;
 }
 
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui) {
@@ -86,18 +193,11 @@ void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, Gam
   dialogText->gameObject()->transform().SetLocalPosition({0, 150, 0});
   nav->dialogHolder = dialog;
   nav->dialogTextImage = dialogText;
-  auto dialogButton = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
-    GameObject* b = e.CreateObject(name, dialog);
-    b->transform().SetLocalPosition(at);
-    auto* image = b->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->rectTransform()->SetSize({220, 160});
-    b->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
-  };
-  dialogButton("Yes", "Common/Images/navigation_dialog/yes", {-200, -150, 0},
-               "DialogButtonYesWasPressed");
-  dialogButton("No", "Common/Images/navigation_dialog/no", {200, -150, 0},
-               "DialogButtonNoWasPressed");
+  const Vector2 size{220, 160};
+  UIButton(e, "Yes", dialog, "Common/Images/navigation_dialog/yes", {-200, -150}, size,
+           nav->gameObject(), "DialogButtonYesWasPressed");
+  UIButton(e, "No", dialog, "Common/Images/navigation_dialog/no", {200, -150}, size,
+           nav->gameObject(), "DialogButtonNoWasPressed");
 }
 
 GameObject* ExplanationBoard(Engine& e, const char* name, GameObject* ui) {

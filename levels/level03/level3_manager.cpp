@@ -291,7 +291,7 @@ Routine Level3Manager::Leave(SceneExit exit) {
   // Checked first: a fade to white with nothing to load would leave a dead
   // white screen.
   if (!exit.CanLoad()) {
-    Log::Error("[Leave] " + exit.Describe() + " cannot be loaded; staying in this scene.");
+    Log::Error("[Leave] " + exit.WhyNot() + "; staying in this scene.");
     if (navigationHandler) navigationHandler->areArrowsActive = true;
     co_return;
   }

@@ -59,6 +59,19 @@ TEST(ContentVoiceTextTest, LinesWithoutTextSayTheirName) {
             SpokenTextForClip(AudioClipID::LEVEL10_DIALOG_CAT, "en"));
 }
 
+// The story is the levels' texts in order, a few minutes of them, in each
+// language.
+TEST(ContentVoiceTextTest, TheAudiobookStorySpeaksTheLevelsTextsInOrder) {
+  for (const char* lang : {"en", "bg"}) {
+    SCOPED_TRACE(lang);
+    std::string story = SpokenTextForClip(AudioClipID::AUDIOBOOK_STORY, lang);
+    EXPECT_TRUE(story.starts_with(LangManager::GetTextFor(TextID::LEVEL1_LADYBIRD_INTRO, lang)));
+    EXPECT_GE(EstimateSpeechSeconds(story), kStorySeconds);
+    EXPECT_LT(EstimateSpeechSeconds(story), kStorySeconds + 60);
+  }
+  EXPECT_NE(StoryText("en"), StoryText("bg"));
+}
+
 TEST(ContentVoiceTextTest, TextPartsSplitAtParagraphsLinesOrSentences) {
   EXPECT_EQ(TextPart("One.\n\nTwo. Three.", 0, 2), "One.");
   EXPECT_EQ(TextPart("One.\n\nTwo. Three.", 1, 2), "Two. Three.");

@@ -66,6 +66,8 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level2/Animations/grandmother",
      {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}}},
     {"Level2/Animations/player_drawer", {{"removing", 3.0f}}},
+    {"Audiobook/Animations/book", {{"play", 2.0f}, {"pause", 2.0f}}},
+    {"Credits/Animations/bird", {{"idle", 2.0f}, {"pressed", 0.6f}}},
     {"Level3/Animations/grandma", {{"idle", 2.0f}, {"speaks", 1.0f}}},
     {"Level3/Animations/lubka", {{"idle", 2.0f}, {"laughs", 1.0f}, {"look book", 2.0f}}},
     {"Level3/Animations/book", {{"idle", 1.0f}, {"swipe", 0.666667f}}},
@@ -112,12 +114,23 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level5/Animations/bee", {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}}},
     {"Level5/Animations/ufo", {{"idle", 1.5f}, {"talk", 0.8f}, {"pressed", 1.0f}}},
     {"Level5/Animations/fairy", {{"idle", 2.0f}, {"magic", 0.8f}, {"talks", 0.6f}}},
+    {"Level14/Animations/cookie_button", {{"idle", 1.5f}, {"pressed", 0.5f}}},
+    // The menu: its flower sways its head bone, which a decoration rides.
+    {"Home/Animations/flower", {{"idle", 2.0f}}},
+    {"Home/Animations/button_play", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    {"Home/Animations/button_audiobook", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    {"Home/Animations/button_info", {{"idle", 2.0f}, {"action", 0.8f}}},
+    {"Home/Animations/button_exit", {{"idle", 2.0f}, {"pressed", 0.5f}}},
+    {"Home/Animations/button_what_else", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    // Level 12: Dadizi throws and spins, the bird chirps.
+    {"Level12/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.8f}, {"swiped", 1.0f}}},
+    {"Level12/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
 AnimatorStateSpec Once(std::string_view name, float duration, std::string_view next,
-                       std::string_view endEvent = {}) {
-  return {name, duration, false, next, endEvent};
+                       std::string_view endEvent = {}, std::string_view startEvent = {}) {
+  return {name, duration, false, next, endEvent, startEvent};
 }
 
 const std::vector<AnimatorSpec> kAnimators = {
@@ -132,6 +145,11 @@ const std::vector<AnimatorSpec> kAnimators = {
      {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle", "OnAnimationFinished")}},
     {"Level3/Animators/ceil_lamp", "Idle", {Looping("Idle"), Once("CeilLampTouch", 1.0f, "Idle")}},
     {"Level3/Animators/monster", "Idle", {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle")}},
+    // The settings panel shows its content as it starts to open and hides it once closed.
+    {"Settings/Animators/settings_panel",
+     "Hidden",
+     {Looping("Hidden"), Once("ShowSettings", 0.4f, "Shown", {}, "ShowPanel"), Looping("Shown"),
+      Once("HideSettings", 0.3f, "Hidden", "HidePanel")}},
 };
 
 const std::vector<FrameAnimationSpec> kFrameAnimations = {
@@ -180,9 +198,15 @@ std::string AnimatorJson(const AnimatorSpec& spec) {
     j += "    " + Quoted(s.name) + ": {\"duration\": " + Number(s.duration) +
          ", \"loop\": " + (s.loop ? "true" : "false");
     if (!s.next.empty()) j += ", \"next\": " + Quoted(s.next);
-    if (!s.endEvent.empty())
-      j += ", \"events\": [{\"time\": " + Number(s.duration) +
-           ", \"method\": " + Quoted(s.endEvent) + "}]";
+    std::string events;
+    auto event = [&](float time, std::string_view method) {
+      if (method.empty()) return;
+      events += (events.empty() ? "" : ", ");
+      events += "{\"time\": " + Number(time) + ", \"method\": " + Quoted(method) + "}";
+    };
+    event(0, s.startEvent);
+    event(s.duration, s.endEvent);
+    if (!events.empty()) j += ", \"events\": [" + events + "]";
     j += "}";
   }
   return j + "\n  }\n}\n";

@@ -7,6 +7,7 @@
 #include "engine/audio/wav.h"
 #include "tools/contentgen/anim_data.h"
 #include "tools/contentgen/clip_plan.h"
+#include "tools/contentgen/png_writer.h"
 #include "tools/contentgen/speech.h"
 #include "tools/contentgen/synth.h"
 #include "tools/contentgen/wav_writer.h"
@@ -98,6 +99,11 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
     if (!WriteFileText(FileFor(root, data.path, ".json"), data.json, error)) return false;
     ++report.dataFiles;
   }
+  // The audiobook's fade panel darkens the room: a dark picture, drawn white.
+  if (!WriteFileBytes(root / "Audiobook/Images/fade_panel_dark.png",
+                      EncodeSolidPng(8, 8, 10, 8, 24), error))
+    return false;
+  ++report.dataFiles;
   if (!options.voices) return true;
 
   std::string manifest = "# Clip lengths in seconds, written by contentgen.\n" +

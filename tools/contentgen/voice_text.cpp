@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "narration/text/lang_manager.h"
+#include "tools/contentgen/synth.h"
 
 namespace pb::contentgen {
 namespace {
@@ -19,7 +20,6 @@ struct Pairing {
 // Where the scenes pair a clip with a text of another name; the rest follow
 // the name rule.
 constexpr Pairing kPairings[] = {
-    {AudioClipID::AUDIOBOOK_STORY, TextID::LEVEL3_GRANDMA_READING},
     {AudioClipID::AUDIOBOOK_DIALOG_LADYBIRD_DIM_LIGHT, TextID::AUDIOBOOK_LADYBIRD_DIALOG, 0, 2},
     {AudioClipID::AUDIOBOOK_DIALOG_LADYBIRD_PLAY_STORY, TextID::AUDIOBOOK_LADYBIRD_DIALOG, 1, 2},
     // Level 1: the greeting and the request for the glass are one subtitle.
@@ -83,6 +83,12 @@ constexpr Pairing kPairings[] = {
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_1, TextID::LEVEL5_BEE_PRESSED_1},
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_2, TextID::LEVEL5_BEE_PRESSED_2},
     {AudioClipID::LEVEL5_DIALOG_FAIRY_WEEE, TextID::LEVEL5_FAIRY_WEEEE},
+    // Level 14: every cookie panel is its own opening, then the instruction
+    // the three texts end with.
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_INTRO_1, TextID::LEVEL14_LADYBIRD_INTRO, 0, 2},
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_INTRO_2, TextID::LEVEL14_LADYBIRD_INTRO, 1, 2},
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_1, TextID::LEVEL14_LADYBIRD_STOLEN_COLORS_1, 0, 2},
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_2, TextID::LEVEL14_LADYBIRD_STOLEN_COLORS_2, 0, 2},
 };
 
 std::vector<std::string_view> SplitOn(std::string_view text, std::string_view separator) {
@@ -153,8 +159,22 @@ std::string TextPart(std::string_view text, int part, int parts) {
   return out;
 }
 
+std::string StoryText(std::string_view language) {
+  std::string story;
+  for (TextID id : kAllTextIDs) {
+    if (int(id) < kFirstLevelText || !LangManager::HasTextFor(id)) continue;
+    std::string line = LangManager::GetTextFor(id, language);
+    if (line.find_first_not_of(" \n") == std::string::npos) continue;
+    if (!story.empty()) story += "\n\n";
+    story += line;
+    if (EstimateSpeechSeconds(story) >= kStorySeconds) break;
+  }
+  return story;
+}
+
 std::string SpokenTextForClip(AudioClipID clip, std::string_view language) {
   std::string_view lang = language == "bg" ? "bg" : "en";
+  if (clip == AudioClipID::AUDIOBOOK_STORY) return StoryText(lang);
   if (auto choice = SubtitleForClip(clip)) {
     std::string text =
         TextPart(LangManager::GetTextFor(choice->text, lang), choice->part, choice->parts);

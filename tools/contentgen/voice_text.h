@@ -28,8 +28,15 @@ std::string ClipNameInWords(AudioClipID clip);
 // paragraphs, else at line breaks, else after sentence ends.
 std::string TextPart(std::string_view text, int part, int parts);
 
+// The audiobook's story: the texts of the story levels in level order in
+// `language`, paragraph by paragraph, until about kStorySeconds are spoken.
+inline constexpr int kFirstLevelText = 1000;
+inline constexpr float kStorySeconds = 180;
+std::string StoryText(std::string_view language);
+
 // What the line says in `language` ("en", "bg"; "any" speaks English): its
-// subtitle's text, or its name in words when it has none or that is empty.
+// subtitle's text, or its name in words when it has none or that is empty;
+// the audiobook's story speaks StoryText.
 std::string SpokenTextForClip(AudioClipID clip, std::string_view language);
 
 }  // namespace pb::contentgen
