@@ -6,7 +6,7 @@
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -71,8 +71,8 @@ bool Level3DollScript::TouchBegan(const GloamTouch& touch) {
 void Level3DollScript::TouchMoved(const GloamTouch& touch) {
   if (!_startedCarrying) {
     _startedCarrying = true;
-    story::PlayOnTrackZero(skeletonAnimation.get(), "heaving", false, heaveTimeScale());
-    story::QueueOnTrackZero(skeletonAnimation.get(), "carry", true);
+    if (TrackEntry* heave = PlaySequence(skeletonAnimation.get(), {"heaving", "carry"}, true))
+      heave->timeScale = heaveTimeScale();
     if (auto* audio = AudioManager::Instance())
       audio->PlaySoundEffect(AudioClipID::LEVEL3_SFX_DOLL_MOUSE, kVolume, false);
   }
@@ -81,7 +81,8 @@ void Level3DollScript::TouchMoved(const GloamTouch& touch) {
 
 void Level3DollScript::TouchEnded(const GloamTouch&) {
   SpringBack();
-  story::PlayOnTrackZero(skeletonAnimation.get(), "placement", false, heaveTimeScale());
+  if (TrackEntry* put = PlaySequence(skeletonAnimation.get(), {"placement"}, false))
+    put->timeScale = heaveTimeScale();
 }
 
 // ---------------------------------------------------------------- umbrella
@@ -110,7 +111,8 @@ void Level3UmbrellaScript::TouchEnded(const GloamTouch&) {
         .ease(Ease::InQuad)
         .onComplete(kBackHome)
         .start();
-    story::PlayOnTrackZero(skeletonAnimation.get(), "animation", false, 1.666667f);
+    if (TrackEntry* hop = PlaySequence(skeletonAnimation.get(), {"animation"}, false))
+      hop->timeScale = 1.666667f;
     if (auto* audio = AudioManager::Instance())
       audio->PlaySoundEffect(AudioClipID::LEVEL3_SFX_UMBRELLA, kVolume, false);
   }

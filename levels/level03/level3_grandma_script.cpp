@@ -1,7 +1,7 @@
 #include "levels/level03/level3_grandma_script.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 #include "narration/text/text_id.h"
@@ -49,10 +49,10 @@ void Level3GrandmaScript::PlayRandomDialog() {
 
 void Level3GrandmaScript::PlayIdle() {
   if (_skeletonAnimation) _skeletonAnimation->SetToSetupPose();
-  story::PlayOnTrackZero(_skeletonAnimation.get(), "idle", true);
+  PlaySequence(_skeletonAnimation.get(), {"idle"}, true);
 }
 
-void Level3GrandmaScript::PlayTalk() { story::PlayOnTrackZero(_skeletonAnimation.get(), "speaks", true); }
+void Level3GrandmaScript::PlayTalk() { PlaySequence(_skeletonAnimation.get(), {"speaks"}, true); }
 
 void Level3GrandmaScript::ShowBubble() {
   if (_textBubbleHandler) _textBubbleHandler->ShowBubble();

@@ -4,7 +4,7 @@
 #include "engine/physics/collider2d.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 #include "narration/text/text_id.h"
@@ -77,17 +77,17 @@ void Level3LubkaScript::PressWasRecognized(PressGestureRecognizer&, GameObject&)
 
 void Level3LubkaScript::PlayIdle() {
   if (_skeletonAnimation) _skeletonAnimation->SetToSetupPose();
-  story::PlayOnTrackZero(_skeletonAnimation.get(), "idle", true);
+  PlaySequence(_skeletonAnimation.get(), {"idle"}, true);
 }
 
 void Level3LubkaScript::PlayLaugh() {
   if (_isLaughing) return;
   _isLaughing = true;
-  story::PlayOnTrackZero(_skeletonAnimation.get(), "laughs", true);
+  PlaySequence(_skeletonAnimation.get(), {"laughs"}, true);
 }
 
 void Level3LubkaScript::PlayLookAtBook() {
-  story::PlayOnTrackZero(_skeletonAnimation.get(), "look book", true);
+  PlaySequence(_skeletonAnimation.get(), {"look book"}, true);
 }
 
 void Level3LubkaScript::ShowBubble() {

@@ -2,7 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "framework/input/touch_dispatcher.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -11,7 +11,7 @@ void Level3AnimatedToy::Awake() { skeletonAnimation = GetComponent<SkeletonAnima
 
 void Level3AnimatedToy::React(const char* animation, AudioClipID sound, float busySeconds) {
   if (_isAnimating) return;
-  story::PlayOnTrackZero(skeletonAnimation.get(), animation, false);
+  PlaySequence(skeletonAnimation.get(), {animation}, false);
   _isAnimating = true;
   if (auto* audio = AudioManager::Instance()) audio->PlaySoundEffect(sound, 0.5f, false);
   StartRoutine(ClearBusyAfter(busySeconds));

@@ -7,7 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 #include "narration/text/text_id.h"
@@ -94,12 +94,11 @@ void Level4DadiziScript::SingSong() {
                       AudioDialogPriority::Medium, true);
 }
 
-void Level4DadiziScript::PlayIdle() { story::PlayOnTrackZero(skeletonAnimation.get(), "idle", true); }
-void Level4DadiziScript::PlaySing() { story::PlayOnTrackZero(skeletonAnimation.get(), "singing", true); }
+void Level4DadiziScript::PlayIdle() { PlaySequence(skeletonAnimation.get(), {"idle"}, true); }
+void Level4DadiziScript::PlaySing() { PlaySequence(skeletonAnimation.get(), {"singing"}, true); }
 
 void Level4DadiziScript::PlaySingOnce() {
-  story::PlayOnTrackZero(skeletonAnimation.get(), "singing", false);
-  story::QueueOnTrackZero(skeletonAnimation.get(), "idle", true);
+  PlaySequence(skeletonAnimation.get(), {"singing", "idle"}, true);
 }
 
 // The la-la-la shows no bubble: its text flies instead.

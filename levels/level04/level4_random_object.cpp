@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -80,13 +80,13 @@ void Level4RandomObject::StartInteraction() {
 void Level4RandomObject::PlayEverywhere(const char* animation, bool onlyWhereKnown) {
   const auto& children = transform().children();
   if (children.empty()) {
-    story::PlayOnTrackZero(_skeletonAnimation.get(), animation, true);
+    PlaySequence(_skeletonAnimation.get(), {animation}, true);
     return;
   }
   for (Transform* child : children) {
     auto* skeleton = child->gameObject()->GetComponent<SkeletonAnimation>();
     if (!skeleton || (onlyWhereKnown && !skeleton->HasAnimation(animation))) continue;
-    story::PlayOnTrackZero(skeleton, animation, true);
+    PlaySequence(skeleton, {animation}, true);
   }
 }
 

@@ -122,9 +122,6 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Home/Animations/button_info", {{"idle", 2.0f}, {"action", 0.8f}}},
     {"Home/Animations/button_exit", {{"idle", 2.0f}, {"pressed", 0.5f}}},
     {"Home/Animations/button_what_else", {{"idle", 2.0f}, {"pushed", 0.5f}}},
-    // The flying object that cannot talk: two skeletons, only one with "pressed".
-    {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
-    {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
     // Level 12: Dadizi throws and spins, the bird chirps.
     {"Level12/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.8f}, {"swiped", 1.0f}}},
     {"Level12/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},

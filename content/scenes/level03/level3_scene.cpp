@@ -11,22 +11,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/tween/tween_path.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "framework/input/camera_drag_recognizer.h"
 #include "framework/input/press_and_swipe_gesture_recognizer.h"
 #include "framework/input/press_gesture_recognizer.h"
-#include "framework/input/touch_dispatcher.h"
-#include "framework/scene/camera_manager.h"
 #include "framework/scene/fader_script.h"
-#include "framework/scene/settings_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level03/level3_animator_toys.h"
 #include "levels/level03/level3_carried_toys.h"
@@ -40,7 +32,6 @@
 #include "levels/level04/level4_random_object.h"
 #include "levels/level04/level4_stars.h"
 #include "narration/audio/audio_manager.h"
-#include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -216,32 +207,17 @@ void BuildSky(Engine& e, GameObject* sky, GameObject* ui, Level3Manager* m) {
 }  // namespace
 
 void BuildLevel3Scene(Engine& e) {
-  // ---- services ----
-  e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
-  e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
-  GameObject* audioObject = e.CreateObject("AudioManager");
+  // The sky is laid out around x = 0, which must stay inside the bounds.
+  StoryScene s = BeginStoryScene(e, {.minX = -800, .maxX = 800});
+  GameObject* audioObject = e.Find("AudioManager");
   auto* music = audioObject->AddComponent<AudioSource>();
   music->SetClip(AudioClip::Load("Level3/Audio/Music/lv03_music"));
   music->SetLoop(true);
   music->SetVolume(0.4f);
   music->SetPlayOnAwake(false);
-  audioObject->AddComponent<AudioManager>()->backgroundMusic = music;
-  GameObject* cameraObject = e.CreateObject("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {0.85f, 0.75f, 0.6f};
-  auto* cameraManager = cameraObject->AddComponent<CameraManager>();
-  // The sky is laid out around x = 0, which must stay inside the bounds.
-  cameraManager->minX = -800;
-  cameraManager->maxX = 800;
-  cameraObject->AddComponent<CameraDragRecognizer>();
-
-  GameObject* ui = e.CreateObject("UI", cameraObject);
-  ui->transform().SetLocalPosition({0, 0, 10});
-  auto* canvas = ui->AddComponent<Canvas>();
-  canvas->sortingLayerName = "OverAll";
-  canvas->sortingOrder = 200;
-  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  audioObject->GetComponent<AudioManager>()->backgroundMusic = music;
+  s.camera->AddComponent<CameraDragRecognizer>();
+  GameObject* ui = s.ui;
 
   GameObject* managerObject = e.CreateObject("Level3Manager");
   auto* m = managerObject->AddComponent<Level3Manager>();
@@ -272,20 +248,10 @@ void BuildLevel3Scene(Engine& e) {
 
   auto* cue = Sparkles(e, "VisualCue", {-1630, -230});
 
-  // ---- the narrator: no recognizer, it takes no taps here ----
-  GameObject* narrator = Placed(e, "Ladybird", {-520, 430});
-  narrator->transform().SetLocalScale({0.6f, 0.6f, 1});
-  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
-  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
-  narratorChild->GetComponent<MeshRenderer>()->sortingLayerName = kSpace;
-  narratorChild->AddComponent<LadybirdAnimations>();
-  auto* path = narrator->AddComponent<TweenPath>();
-  path->pathName = "LadybirdPath";
-  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
-  Bubble(e, narrator, ui, {400, 320, -90});
-  auto* ladybirdScript = narrator->AddComponent<Level3LadybirdScript>();
-  ladybirdScript->ladybird = narratorChild;
-  ladybirdScript->useCustomBubbleOffset = true;
+  // ---- the narrator, seen from the first view and from the sky; it takes
+  // no taps here ----
+  Level3LadybirdScript* narrator = AddNarrator(e, ui, {-520, 430}, 0.6f, {-1000, 0, 0});
+  narrator->ladybird->GetComponent<MeshRenderer>()->sortingLayerName = kSpace;
 
   // ---- the night sky, hidden until the transition ----
   GameObject* space = e.CreateObject("Space");
@@ -303,55 +269,23 @@ void BuildLevel3Scene(Engine& e) {
   dadizi->AddComponent<Level4DadiziScript>()->visualCue = dadiziCue;
   dadizi->SetActive(false);
 
-  // ---- navigation arrows and the question ----
-  auto* nav = e.CreateObject("NavigationHandler")->AddComponent<InterActivitiesNavigationHandler>();
-  auto makeArrow = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
-    GameObject* o = e.CreateObject(name, ui);
-    o->transform().SetLocalPosition(at);
-    auto* image = o->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->rectTransform()->SetSize({180, 180});
-    o->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
-    return o;
-  };
-  GameObject* next = makeArrow("NextArrow", "Common/Images/arrow_next_level", {880, -640, 0},
-                               "NextArrowWasTapped");
-  nav->nextArrow = next;
-  nav->prevArrow = makeArrow("PrevArrow", "Common/Images/arrow_prev_level", {-880, -640, 0},
-                             "PrevArrowWasTapped");
-  auto* glow = e.CreateObject("NextArrowGlow", next)->AddComponent<Image>();
-  glow->SetSprite("Common/Images/arrow_next_level_glow");
-  glow->rectTransform()->SetSize({240, 240});
-  glow->raycastTarget = false;
-  nav->nextArrowGlow = glow->gameObject();
-  nav->arrowsLogicHandler = managerObject;
-  nav->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
-  nav->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
-  AddNavigationQuestion(e, nav, ui);
-
-  // ---- panels: dim (a plain image: the room and sky keep their touches), fade ----
-  Image* dimImage = FullScreenPanel(e, "DimPanel", ui);
-  auto* fadeImage = e.CreateObject("FadePanel", ui)->AddComponent<Image>();
-  fadeImage->rectTransform()->SetSize({2048, 1536});
-  fadeImage->raycastTarget = false;
-
-  GameObject* backdropManager = e.CreateObject(SettingsManager::kBackdropManagerName);
-  Image* backdropImage = FullScreenPanel(e, "SettingsFadePanel", ui);
-  backdropManager->AddComponent<GameManager>()->fadePanel = backdropImage;
+  // ---- arrows and panels; the dim panel is a plain image, so the room's
+  // and the sky's touches still reach them ----
+  AddArrows(s, managerObject);
+  AddPanels(s, nullptr);
 
   // ---- the manager ----
-  m->fadePanel = fadeImage;
-  m->dimPanel = dimImage;
+  HandFrameTo(s, *m);
   m->visualCue = cue;
-  m->nextLevelButton = next;
+  m->nextLevelButton = s.nextArrow;
   m->grandma = grandma;
-  m->ladybird = narrator;
+  m->ladybird = narrator->gameObject();
   m->lubka = lubka;
   m->dadizi = dadizi;
   m->space = space;
   m->decoration = decoration;
   m->background = background;
-  m->navigationHandler = nav;
+  m->navigationHandler = s.navigation;
 }
 
 }  // namespace pb

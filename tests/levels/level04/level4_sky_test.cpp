@@ -11,7 +11,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/tween/tween.h"
 #include "framework/scene/settings_manager.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "levels/level04/level4_clouds.h"
 #include "levels/level04/level4_dadizi_script.h"
 #include "levels/level04/level4_random_object.h"
@@ -306,11 +306,11 @@ TEST_F(Level4SkyTest, AnObjectThatCannotTalkKeepsPressedOnTheChildThatHasIt) {
   pages->SetSkeletonData(ParseSkeletonData(
       R"({"animations": {"idle": {"duration": 1}, "pressed": {"duration": 0.8}}})", "pages"));
   ribbon->SetSkeletonData(ParseSkeletonData(R"({"animations": {"idle": {"duration": 1}}})", "ribbon"));
-  story::PlayOnTrackZero(ribbon, "idle", true);
+  PlaySequence(ribbon, {"idle"}, true);
   TapAt("Space/RandomObjects/FlyingBook");
   Run(3);
-  EXPECT_EQ(story::TrackZeroAnimation(pages), "pressed");
-  EXPECT_EQ(story::TrackZeroAnimation(ribbon), "idle");
+  EXPECT_EQ(CurrentAnimation(pages), "pressed");
+  EXPECT_EQ(CurrentAnimation(ribbon), "idle");
 }
 
 TEST_F(Level4SkyTest, WithoutADelegateADraggedObjectStaysWhereLetGo) {
