@@ -100,4 +100,10 @@ bool EventLog::Consume(const EventPattern& p) {
   return false;
 }
 
+bool EventLog::Pending(const EventPattern& p) const {
+  for (size_t i = cursor_; i < events_.size(); ++i)
+    if (Matches(events_[i], p)) return true;
+  return false;
+}
+
 }  // namespace pb::runner

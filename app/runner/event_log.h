@@ -28,6 +28,8 @@ class EventLog {
   void Add(RecordedEvent e);
   // The first match at or after the cursor; moves the cursor past it.
   bool Consume(const EventPattern& p);
+  // Whether an event not yet consumed matches; consumes nothing.
+  bool Pending(const EventPattern& p) const;
   const std::vector<RecordedEvent>& events() const { return events_; }
 
  private:

@@ -300,6 +300,9 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     case K::Expect:
       if (!events_.Consume(c.pattern)) return Fail(c, name, "expected " + c.pattern.text);
       return kOk;
+    case K::Absent:
+      if (events_.Pending(c.pattern)) return Fail(c, name, "unexpected " + c.pattern.text);
+      return kOk;
     case K::Gate:
       if (!AnswerGate(c.passGate, why)) return Fail(c, name, why);
       return kOk;

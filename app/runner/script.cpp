@@ -146,6 +146,10 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
         return fail("expected: until EVENT [timeout SECONDS]");
       if (!ParsePattern(words, 1, words.size(), c.pattern))
         return fail("expected: " + verb + " EVENT[:VALUE] [KEY=VALUE|KEY~=TEXT...]");
+    } else if (verb == "absent") {
+      c.kind = Command::Kind::Absent;
+      if (!ParsePattern(words, 1, words.size(), c.pattern))
+        return fail("expected: absent EVENT[:VALUE] [KEY=VALUE|KEY~=TEXT...]");
     } else if (verb == "gate") {
       c.kind = Command::Kind::Gate;
       if (words.size() != 2 || (words[1] != "pass" && words[1] != "fail"))

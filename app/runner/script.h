@@ -31,7 +31,7 @@ struct EventPattern {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect, Gate };
+  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect, Absent, Gate };
   Kind kind;
   int line = 0;
   std::string source;

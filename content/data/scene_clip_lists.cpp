@@ -6,6 +6,8 @@ namespace {
 
 using ID = AudioClipID;
 
+constexpr AudioClipID kSplash[] = {ID::SPLASH_SFX_SOUND};
+
 // LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO is never played, so it is not loaded.
 constexpr AudioClipID kLevel1[] = {
     ID::LEVEL1_DIALOG_LADYBIRD_HALLO,
@@ -97,6 +99,7 @@ constexpr AudioClipID kAudiobook[] = {
 
 }  // namespace
 
+std::span<const AudioClipID> SplashClipList() { return kSplash; }
 std::span<const AudioClipID> Level1ClipList() { return kLevel1; }
 std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }

@@ -7,6 +7,7 @@ namespace pb {
 
 // The clips each scene's manager loads when it starts, in loading order.
 // Sounds missing here are loaded on first request.
+std::span<const AudioClipID> SplashClipList();  // scene "Splash"
 std::span<const AudioClipID> Level1ClipList();  // scene "Level1"
 std::span<const AudioClipID> Level2ClipList();  // scene "Level2", appended to what is loaded
 std::span<const AudioClipID> Level3ClipList();  // scene "Level3", levels 3 and 4

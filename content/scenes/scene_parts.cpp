@@ -1,6 +1,8 @@
 #include "content/scenes/scene_parts.h"
 
 #include "engine/anim/skeleton_animation.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -10,8 +12,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/scene/camera_manager.h"
+#include "framework/scene/settings_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
@@ -67,6 +71,49 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   handler->textBubbleOffset = offset;
   holder->SetActive(false);  // shown by the talk that fills it
   return handler;
+}
+
+GameObject* CameraCanvas(Engine& e, GameObject* camera, int order) {
+  GameObject* ui = e.CreateObject("UI", camera);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = order;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  return ui;
+}
+
+Text* UIText(Engine& e, const char* name, GameObject* parent, Vector2 at, Vector2 size,
+             int fontSize) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetLocalPosition(Vector3(at));
+  auto* text = o->AddComponent<Text>();
+  text->rectTransform()->SetSize(size);
+  text->fontSize = fontSize;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->raycastTarget = false;
+  return text;
+}
+
+Button* UIButton(Engine& e, const char* name, GameObject* parent, const char* sprite, Vector2 at,
+                 Vector2 size, GameObject* target, const char* method, Value argument) {
+  GameObject* b = e.CreateObject(name, parent);
+  b->transform().SetLocalPosition(Vector3(at));
+  auto* image = b->AddComponent<Image>();
+  image->SetSprite(sprite);
+  image->rectTransform()->SetSize(size);
+  auto* button = b->AddComponent<Button>();
+  button->onClick.push_back({target, method, std::move(argument)});
+  return button;
+}
+
+SettingsManager* AddSettingsManager(Engine& e) {
+  GameObject* o = e.CreateObject("SettingsManager");
+  o->AddComponent<AudioSource>()->SetPlayOnAwake(false);
+  auto* settings = o->AddComponent<SettingsManager>();
+  settings->audioClick = AudioClip::Load("Settings/Audio/settings_click");
+  settings->audioShow = AudioClip::Load("Settings/Audio/settings_show");
+  return settings;
 }
 
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollider collider) {
@@ -132,18 +179,11 @@ void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, Gam
   dialogText->gameObject()->transform().SetLocalPosition({0, 150, 0});
   nav->dialogHolder = dialog;
   nav->dialogTextImage = dialogText;
-  auto dialogButton = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
-    GameObject* b = e.CreateObject(name, dialog);
-    b->transform().SetLocalPosition(at);
-    auto* image = b->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->rectTransform()->SetSize({220, 160});
-    b->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
-  };
-  dialogButton("Yes", "Common/Images/navigation_dialog/yes", {-200, -150, 0},
-               "DialogButtonYesWasPressed");
-  dialogButton("No", "Common/Images/navigation_dialog/no", {200, -150, 0},
-               "DialogButtonNoWasPressed");
+  const Vector2 size{220, 160};
+  UIButton(e, "Yes", dialog, "Common/Images/navigation_dialog/yes", {-200, -150}, size,
+           nav->gameObject(), "DialogButtonYesWasPressed");
+  UIButton(e, "No", dialog, "Common/Images/navigation_dialog/no", {200, -150}, size,
+           nav->gameObject(), "DialogButtonNoWasPressed");
 }
 
 }  // namespace pb

@@ -2,12 +2,17 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/value.h"
 
 namespace pb {
 
+class Button;
 class Engine;
+class GameManager;
 class GameObject;
 class Image;
+class SettingsManager;
+class Text;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
 class SkeletonAnimation;
@@ -31,6 +36,28 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
 // Whether a full-screen panel carries a collider that covers any screen, so a
 // press recognizer on it can block or catch every touch while it is up.
 enum class PanelCollider { None, FullScreen };
+
+// The UI canvas riding on the camera, in world units (2048 x 1536), drawn on
+// "OverAll" at `order`.
+GameObject* CameraCanvas(Engine& e, GameObject* camera, int order);
+
+// A UI text of a size and font size, centred, at a local position under `parent`.
+Text* UIText(Engine& e, const char* name, GameObject* parent, Vector2 at, Vector2 size,
+             int fontSize);
+
+// A UI image with a button whose click calls `method` (with `argument`) on `target`.
+Button* UIButton(Engine& e, const char* name, GameObject* parent, const char* sprite, Vector2 at,
+                 Vector2 size, GameObject* target, const char* method, Value argument = {});
+
+// The scene's settings manager with its click and show sounds; without a
+// panel it only keeps the values.
+SettingsManager* AddSettingsManager(Engine& e);
+
+// The settings panel on the canvas `ui`, over its "GameManagerSettings"
+// backdrop: toggles and marks, the subtitles picture per language, two
+// language buttons, a button per level, the three links and close. Level
+// buttons leave through `sceneManager`. Shown and hidden by its animator.
+SettingsManager* AddSettingsPanel(Engine& e, GameObject* ui, GameManager* sceneManager);
 
 // A full-screen UI image on the canvas `ui`, clear until something fades it.
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,

@@ -123,6 +123,9 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"tap Nowhere\n", kScenarioFailed, ":1: no active object 'Nowhere'"},
       {"expect scene:Elsewhere\n", kScenarioFailed, ":1: expected scene:Elsewhere"},
       {"gate maybe\n", kBadUsage, ":1: expected: gate pass|fail"},
+      {"absent\n", kBadUsage, ":1: expected: absent EVENT"},
+      {"tap Panel/Button\nabsent probe:drag\nabsent probe:tap\n", kScenarioFailed,
+       ":3: unexpected probe:tap"},
       {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
       {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
   };

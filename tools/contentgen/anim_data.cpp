@@ -80,12 +80,19 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level3/Animations/teapot", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/bird", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/flying_object", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    // The menu: its flower sways its head bone, which a decoration rides.
+    {"Home/Animations/flower", {{"idle", 2.0f}}},
+    {"Home/Animations/button_play", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    {"Home/Animations/button_audiobook", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    {"Home/Animations/button_info", {{"idle", 2.0f}, {"action", 0.8f}}},
+    {"Home/Animations/button_exit", {{"idle", 2.0f}, {"pressed", 0.5f}}},
+    {"Home/Animations/button_what_else", {{"idle", 2.0f}, {"pushed", 0.5f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
 AnimatorStateSpec Once(std::string_view name, float duration, std::string_view next,
-                       std::string_view endEvent = {}) {
-  return {name, duration, false, next, endEvent};
+                       std::string_view endEvent = {}, std::string_view startEvent = {}) {
+  return {name, duration, false, next, endEvent, startEvent};
 }
 
 const std::vector<AnimatorSpec> kAnimators = {
@@ -100,6 +107,11 @@ const std::vector<AnimatorSpec> kAnimators = {
      {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle", "OnAnimationFinished")}},
     {"Level3/Animators/ceil_lamp", "Idle", {Looping("Idle"), Once("CeilLampTouch", 1.0f, "Idle")}},
     {"Level3/Animators/monster", "Idle", {Looping("Idle"), Once("MonsterTouch", 1.0f, "Idle")}},
+    // The settings panel shows its content as it starts to open and hides it once closed.
+    {"Settings/Animators/settings_panel",
+     "Hidden",
+     {Looping("Hidden"), Once("ShowSettings", 0.4f, "Shown", {}, "ShowPanel"), Looping("Shown"),
+      Once("HideSettings", 0.3f, "Hidden", "HidePanel")}},
 };
 
 const std::vector<FrameAnimationSpec> kFrameAnimations = {
@@ -144,9 +156,15 @@ std::string AnimatorJson(const AnimatorSpec& spec) {
     j += "    " + Quoted(s.name) + ": {\"duration\": " + Number(s.duration) +
          ", \"loop\": " + (s.loop ? "true" : "false");
     if (!s.next.empty()) j += ", \"next\": " + Quoted(s.next);
-    if (!s.endEvent.empty())
-      j += ", \"events\": [{\"time\": " + Number(s.duration) +
-           ", \"method\": " + Quoted(s.endEvent) + "}]";
+    std::string events;
+    auto event = [&](float time, std::string_view method) {
+      if (method.empty()) return;
+      events += (events.empty() ? "" : ", ");
+      events += "{\"time\": " + Number(time) + ", \"method\": " + Quoted(method) + "}";
+    };
+    event(0, s.startEvent);
+    event(s.duration, s.endEvent);
+    if (!events.empty()) j += ", \"events\": [" + events + "]";
     j += "}";
   }
   return j + "\n  }\n}\n";

@@ -26,6 +26,7 @@ struct AnimatorStateSpec {
   bool loop = false;
   std::string_view next;      // after a state that does not loop
   std::string_view endEvent;  // method called by name when the state ends
+  std::string_view startEvent = {};  // method called by name when the state begins
 };
 
 struct AnimatorSpec {

@@ -20,6 +20,15 @@ constexpr std::string_view kMusic[] = {
     "Level14/Audio/Music/lv14_music",
 };
 
+// Effects that scene data sets by name, outside the clip catalogue: the
+// menu buttons' sounds and the settings panel's click and show.
+constexpr std::string_view kByNameEffects[] = {
+    "Home/Audio/SFX/menuta_skyrcaane",
+    "Home/Audio/SFX/menuta_Stranici_Kniga",
+    "Settings/Audio/settings_click",
+    "Settings/Audio/settings_show",
+};
+
 // Ambient effects that scenes loop under everything else.
 bool IsAmbientLoop(std::string_view path) {
   return path.find("meadow") != std::string_view::npos ||
@@ -56,6 +65,13 @@ std::vector<PlannedClip> PlanClips() {
       }
       plan.push_back(std::move(c));
     }
+  }
+  for (std::string_view path : kByNameEffects) {
+    if (!seen.insert(std::string(path)).second) continue;
+    PlannedClip c;
+    c.path = std::string(path);
+    c.kind = ClipKind::Effect;
+    plan.push_back(std::move(c));
   }
   for (std::string_view path : kMusic) {
     if (!seen.insert(std::string(path)).second) continue;

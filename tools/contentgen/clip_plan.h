@@ -25,7 +25,7 @@ std::span<const std::string_view> BackgroundMusicPaths();
 
 // Every file of the clip catalogue once (members in numeric order, records in
 // stored order; a path shared by several records is planned for its first),
-// then the background music.
+// then the effects scene data sets by name, then the background music.
 std::vector<PlannedClip> PlanClips();
 
 }  // namespace pb::contentgen

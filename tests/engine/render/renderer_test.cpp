@@ -10,18 +10,12 @@
 #include "engine/render/text_mesh.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/engine/platform/platform_test_support.h"
+#include "tests/engine/render/image_test_support.h"
 
 namespace pb {
 namespace {
 
-std::string PngHeader(uint32_t w, uint32_t h) {
-  std::string s = "\x89PNG\r\n\x1a\n";
-  s += std::string("\0\0\0\x0dIHDR", 8);
-  for (uint32_t v : {w, h})
-    for (int shift = 24; shift >= 0; shift -= 8) s += char((v >> shift) & 0xFF);
-  s += std::string("\x08\x06\0\0\0", 5);
-  return s;
-}
+using testing::PngHeader;
 
 class SpriteRendererTest : public ::testing::Test {
  protected:

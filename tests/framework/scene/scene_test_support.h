@@ -49,6 +49,25 @@ class ScopedScenes {
   std::vector<std::string> names_;
 };
 
+// Takes a registered scene away for the life of the scope, to play a load
+// that finds nothing.
+class ScopedMissingScene {
+ public:
+  explicit ScopedMissingScene(std::string name) : name_(std::move(name)) {
+    if (const SceneRegistry::SceneBuilder* builder = SceneRegistry::FindScene(name_)) builder_ = *builder;
+    SceneRegistry::UnregisterScene(name_);
+  }
+  ~ScopedMissingScene() {
+    if (builder_) SceneRegistry::RegisterScene(name_, builder_);
+  }
+  ScopedMissingScene(const ScopedMissingScene&) = delete;
+  ScopedMissingScene& operator=(const ScopedMissingScene&) = delete;
+
+ private:
+  std::string name_;
+  SceneRegistry::SceneBuilder builder_;
+};
+
 // Fresh preferences and an engine per test.
 class SceneTest : public ::testing::Test {
  public:

@@ -19,6 +19,7 @@
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
 #include "tests/engine/core/test_support.h"
+#include "tests/framework/scene/scene_test_support.h"
 
 namespace pb {
 namespace {
@@ -391,6 +392,7 @@ TEST_F(Level1ManagerFreePlayTest, PrevArrowLeavesForHomeOnce) {
 }
 
 TEST_F(Level1ManagerFreePlayTest, LeavingForAMissingSceneChangesNothing) {
+  test::ScopedMissingScene missing("Home");
   m->PrevLevelButtonWasTapped();
   Seconds(1.4);
   // No white screen to be stuck behind: the arrows answer again.

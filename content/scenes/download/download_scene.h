@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pb {
+
+class Engine;
+
+// Scene "Download": the first scene, which makes sure the expansion file is there.
+void BuildDownloadScene(Engine& engine);
+
+}  // namespace pb

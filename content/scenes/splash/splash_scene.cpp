@@ -1,0 +1,34 @@
+#include "content/scenes/splash/splash_scene.h"
+
+#include "content/scenes/scene_parts.h"
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "framework/scene/camera_manager.h"
+#include "frontend/splash/splash_manager.h"
+#include "narration/audio/audio_manager.h"
+
+namespace pb {
+
+void BuildSplashScene(Engine& e) {
+  // ---- services ----
+  GameObject* audioObject = e.CreateObject("AudioManager");
+  audioObject->AddComponent<AudioManager>();
+  GameObject* cameraObject = e.CreateObject("Main Camera");
+  cameraObject->tag = "MainCamera";
+  cameraObject->transform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = {1, 1, 1};
+  cameraObject->AddComponent<CameraManager>();
+
+  // ---- the picture and the fade ----
+  PlaceSprite(e, "SplashPicture", "Splash/Images/splash", {0, 0}, {1400, 900}, 0);
+  GameObject* ui = CameraCanvas(e, cameraObject, 100);
+  Image* fade = FullScreenPanel(e, "FadePanel", ui);
+  fade->SetColor({1, 1, 1, 0});
+
+  auto* manager = e.CreateObject("SplashManager")->AddComponent<SplashManager>();
+  manager->fadePanel = fade;
+  manager->audioManager = audioObject;
+}
+
+}  // namespace pb

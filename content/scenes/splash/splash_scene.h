@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pb {
+
+class Engine;
+
+// Scene "Splash": the picture and sound before the menu.
+void BuildSplashScene(Engine& engine);
+
+}  // namespace pb
