@@ -13,5 +13,7 @@ std::span<const AudioClipID> Level2ClipList();  // scene "Level2", appended to w
 std::span<const AudioClipID> Level3ClipList();  // scene "Level3", levels 3 and 4
 std::span<const AudioClipID> CreditsClipList();    // scene "Credits"
 std::span<const AudioClipID> AudiobookClipList();  // scene "Audiobook"
+std::span<const AudioClipID> Level6ClipList();  // scene "Level6"
+std::span<const AudioClipID> Level5ClipList();  // scene "Level5"
 
 }  // namespace pb

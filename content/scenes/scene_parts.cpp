@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/tween/tween_path.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -136,40 +137,6 @@ GameObject* AddMainCamera(Engine& e, Color background) {
   return cameraObject;
 }
 
-GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order) {
-  GameObject* ui = e.CreateObject(name, camera);
-  ui->transform().SetLocalPosition({0, 0, 10});
-  auto* canvas = ui->AddComponent<Canvas>();
-  canvas->sortingLayerName = "OverAll";
-  canvas->sortingOrder = order;
-  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
-  return ui;
-}
-
-Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
-                                  Vector3 panelPosition, Vector3 bubbleOffset) {
-  GameObject* narrator = e.CreateObject("Ladybird");
-  narrator->transform().SetPosition(at);
-  narrator->transform().SetLocalScale({scale, scale, 1});
-  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
-  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
-  narratorChild->AddComponent<LadybirdAnimations>();
-  auto* box = narrator->AddComponent<BoxCollider2D>();
-  box->size = {260, 220};
-  box->offset = {0, 150};
-  auto* path = narrator->AddComponent<TweenPath>();
-  path->pathName = "LadybirdPath";
-  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
-  Bubble(e, narrator, canvas, bubbleOffset);
-  auto* script = narrator->AddComponent<Level3LadybirdScript>();
-  script->ladybird = narratorChild;
-  script->useCustomBubbleOffset = true;
-  script->panelPosition = panelPosition;
-  script->panelScale = 1.5f;
-  script->originalScale = scale;
-  return script;
-}
-
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui) {
   Image* navDimImage = FullScreenPanel(e, "NavigationDimPanel", ui, PanelCollider::FullScreen);
   nav->dimPanel = navDimImage;
@@ -184,6 +151,51 @@ void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, Gam
            nav->gameObject(), "DialogButtonYesWasPressed");
   UIButton(e, "No", dialog, "Common/Images/navigation_dialog/no", {200, -150}, size,
            nav->gameObject(), "DialogButtonNoWasPressed");
+}
+
+GameObject* ExplanationBoard(Engine& e, const char* name, GameObject* ui) {
+  GameObject* o = e.CreateObject(name, ui);
+  auto* image = o->AddComponent<Image>();
+  image->SetSprite("Common/Images/explanation_panel");
+  image->rectTransform()->SetSize({1500, 900});
+  image->raycastTarget = false;
+  o->SetActive(false);
+  return o;
+}
+
+Text* BoardText(Engine& e, const char* name, GameObject* board, Vector3 at, Vector2 size) {
+  auto* text = e.CreateObject(name, board)->AddComponent<Text>();
+  text->rectTransform()->SetSize(size);
+  text->gameObject()->transform().SetLocalPosition(at);
+  text->fontSize = 44;
+  text->alignment = TextAnchor::MiddleCenter;
+  text->SetColor({0.15f, 0.1f, 0.05f, 1});
+  text->raycastTarget = false;
+  return text;
+}
+
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* ui, Vector2 at, float scale,
+                                  Vector3 panelPosition) {
+  GameObject* narrator = e.CreateObject("Ladybird");
+  narrator->transform().SetPosition(at);
+  narrator->transform().SetLocalScale({scale, scale, 1});
+  GameObject* figure = e.CreateObject("ladybird", narrator);
+  AddSkeleton(figure, "Common/Animations/ladybird", "no_blinking_talking", 40);
+  figure->AddComponent<LadybirdAnimations>();
+  auto* box = narrator->AddComponent<BoxCollider2D>();
+  box->size = {260, 220};
+  box->offset = {0, 150};
+  auto* path = narrator->AddComponent<TweenPath>();
+  path->pathName = "LadybirdPath";
+  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
+  // Her usual bubble place, down to her left, lies off the left edge.
+  Bubble(e, narrator, ui, {400, 320, -90});
+  auto* script = narrator->AddComponent<Level3LadybirdScript>();
+  script->ladybird = figure;
+  script->useCustomBubbleOffset = true;
+  script->panelPosition = panelPosition;
+  script->panelScale = 1.5f;
+  return script;
 }
 
 }  // namespace pb

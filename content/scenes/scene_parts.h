@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
 
+#include <functional>
+
 #include "engine/core/math.h"
 #include "engine/core/value.h"
 
 namespace pb {
 
 class Button;
+class CameraManager;
+class DragManager;
 class Engine;
 class GameManager;
 class GameObject;
@@ -17,6 +21,8 @@ class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
 class SkeletonAnimation;
 class SpriteRenderer;
+class StoryLevelManager;
+class Text;
 class TextBubbleHandler;
 
 // Pieces every scene builder puts together the same way.
@@ -66,19 +72,70 @@ Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,
 // The scene's main camera at the origin with its camera manager.
 GameObject* AddMainCamera(Engine& e, Color background);
 
-// A screen-space UI canvas of 2048 x 1536 world units under the camera, on
-// the "OverAll" sorting layer at `order`.
-GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order);
-
-// The narrator ladybird at a world place: its animated child, a collider, a
-// small flight path, a bubble on `canvas`, the panel place and scale, and
-// `originalScale` equal to its scale. Its object stays off its parent's
-// origin, so its flight glides back when it stops.
-Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
-                                  Vector3 panelPosition, Vector3 bubbleOffset);
-
 // The navigation question of `nav`: its touch-blocking dim panel and the
 // dialog with its question picture and Yes and No buttons.
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui);
+
+// An explanation board on the canvas, inactive, and a text on it.
+GameObject* ExplanationBoard(Engine& e, const char* name, GameObject* ui);
+Text* BoardText(Engine& e, const char* name, GameObject* board, Vector3 at, Vector2 size);
+
+// The narrator ladybird: its figure, tap collider, flight path, bubble on
+// the canvas and script, at `at` with a uniform `scale`.
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* ui, Vector2 at, float scale,
+                                  Vector3 panelPosition);
+
+// ---- The story-scene frame ----
+//
+//   StoryScene s = BeginStoryScene(e, {.cameraAt = {0, 0, -10}, .maxX = 1000});
+//   ... the level's scenery and actors, their bubbles on s.ui ...
+//   GameObject* manager = e.CreateObject("Level7Manager");
+//   AddArrows(s, manager);
+//   AddPanels(s, "Panel");
+//   auto* m = manager->AddComponent<Level7Manager>();
+//   HandFrameTo(s, *m);
+struct StorySceneSetup {
+  Vector3 cameraAt{0, 0, -10};
+  Color background{0.85f, 0.75f, 0.6f, 1};
+  float minX = 0, maxX = 0;
+  bool dragManager = false;
+  // The arrows' glow images, for levels that pulse both arrows themselves.
+  bool arrowGlows = false;
+};
+
+struct StoryScene {
+  Engine& e;
+  StorySceneSetup setup;
+  GameObject* camera = nullptr;
+  CameraManager* cameraManager = nullptr;
+  DragManager* dragManager = nullptr;
+  // The UI canvas, riding on the camera so its panels stay on screen.
+  GameObject* ui = nullptr;
+  InterActivitiesNavigationHandler* navigation = nullptr;
+  GameObject *nextArrow = nullptr, *prevArrow = nullptr;
+  GameObject *nextArrowGlow = nullptr, *prevArrowGlow = nullptr;
+  Image* dimPanel = nullptr;
+  GameObject* panel = nullptr;
+  Text* panelText = nullptr;
+  // Full screen, with a collider of the same size: its press ends a panel.
+  Image* fadePanel = nullptr;
+  GameObject* fireworks = nullptr;
+};
+
+// Services first (touch dispatcher, settings, audio manager), the camera
+// with its manager (and the drag manager when asked), then the canvas.
+StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup);
+// The next and previous arrows calling `manager` by name, with the
+// navigation question.
+void AddArrows(StoryScene& s, GameObject* manager);
+// The dim panel, the explanation panel and its text (none when `panelName`
+// is null), what `boards` adds, the fade panel above them, the fireworks
+// template and the settings backdrop.
+void AddPanels(StoryScene& s, const char* panelName,
+               const std::function<void(GameObject* ui)>& boards = {});
+// The fade and dim panels and the fireworks; for a story level also the
+// explanation panel, its text and the arrows.
+void HandFrameTo(const StoryScene& s, GameManager& manager);
+void HandFrameTo(const StoryScene& s, StoryLevelManager& manager);
 
 }  // namespace pb

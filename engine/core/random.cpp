@@ -53,6 +53,12 @@ Vector2 insideUnitCircle() {
   float radius = std::sqrt(value());
   return {std::cos(angle) * radius, std::sin(angle) * radius};
 }
+
+RandomGenerator NewGenerator() {
+  const uint64_t high = Source().NextU32();
+  return RandomGenerator((high << 32) | Source().NextU32());
+}
+
 }  // namespace Random
 
 }  // namespace pb

@@ -30,6 +30,8 @@ int Range(int min, int max);
 // In [0, 1].
 float value();
 Vector2 insideUnitCircle();
+// A generator of its own, seeded from this source: a seeded run repeats it.
+RandomGenerator NewGenerator();
 }  // namespace Random
 
 }  // namespace pb

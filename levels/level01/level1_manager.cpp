@@ -28,7 +28,6 @@ constexpr float kLineVolume = 0.5f;
 constexpr int kTutorialArrowPriority = -80;
 constexpr int kLadybirdTutorialPriority = -5;
 constexpr int kActorTutorialPriority = -10;
-constexpr float kFadePanelColliderSize = 10000;
 constexpr const char* kHoleTweenName = "TutorialHole";
 
 using ID = AudioClipID;
@@ -117,8 +116,6 @@ void Level1Manager::Start() {
     auto* press = fadeObject->AddComponent<PressGestureRecognizer>();
     press->gestureResultDelegate = this;
     _fadePanelPressGR = press;
-    auto* box = fadeObject->AddComponent<BoxCollider2D>();
-    box->size = {kFadePanelColliderSize, kFadePanelColliderSize};
   }
 
   if (stripedFly) {

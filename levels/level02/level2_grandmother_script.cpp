@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "framework/input/touch_dispatcher.h"
 #include "levels/level02/level2_actor_reports.h"
-#include "levels/level02/level2_skeleton_play.h"
+#include "levels/common/skeleton_sequence.h"
 
 namespace pb {
 
@@ -38,9 +38,9 @@ void GrandmotherScript::PressWasRecognized(PressGestureRecognizer&, GameObject&)
 void GrandmotherScript::SetupPose() {
   if (skeleton) skeleton->SetToSetupPose();
 }
-void GrandmotherScript::PlayIdle() { level2::PlaySequence(skeleton.get(), {"idle"}, true); }
+void GrandmotherScript::PlayIdle() { PlaySequence(skeleton.get(), {"idle"}, true); }
 void GrandmotherScript::PlayTalk() {
-  level2::PlaySequence(skeleton.get(), {"taking_the_book", "talking"}, true);
+  PlaySequence(skeleton.get(), {"taking_the_book", "talking"}, true);
 }
 void GrandmotherScript::FreezeAnimation() {
   if (skeleton) skeleton->timeScale = 0;

@@ -1,7 +1,7 @@
 #include "levels/level02/level2_liubka_animations_scripts.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/level02/level2_skeleton_play.h"
+#include "levels/common/skeleton_sequence.h"
 
 namespace pb {
 
@@ -17,7 +17,7 @@ void LiubkaAnimationsScripts::Awake() {
 TrackEntry* LiubkaAnimationsScripts::PlayNow(const char* name, bool loop) {
   // Called on an object that was inactive until now: take the skeleton late.
   if (!skeleton) skeleton = GetComponent<SkeletonAnimation>();
-  TrackEntry* entry = level2::PlaySequence(skeleton.get(), {name}, loop);
+  TrackEntry* entry = PlaySequence(skeleton.get(), {name}, loop);
   if (entry) skeleton->ApplyPose();
   return entry;
 }

@@ -7,7 +7,7 @@
 #include "framework/input/touch_dispatcher.h"
 #include "levels/level02/level2_actor_reports.h"
 #include "levels/level02/level2_liubka_animations_scripts.h"
-#include "levels/level02/level2_skeleton_play.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -78,23 +78,23 @@ void LiubkaOnBedScript::StopTalkAnimation(AudioClipID clipID) {
 
 void LiubkaOnBedScript::PlayTakeWand() {
   _hasWand = true;
-  level2::PlaySequence(_skeletonAnimation.get(), {"get_stick", "idle_stick"}, true);
+  PlaySequence(_skeletonAnimation.get(), {"get_stick", "idle_stick"}, true);
 }
 
 void LiubkaOnBedScript::PlayMakeMagic() {
   for (const auto& particles : particlesWand)
     if (particles) particles->Play();
-  level2::PlaySequence(_skeletonAnimation.get(), {"stick_up", "make_magic"}, true);
+  PlaySequence(_skeletonAnimation.get(), {"stick_up", "make_magic"}, true);
 }
 
 void LiubkaOnBedScript::PlayIdleStick() {
   for (const auto& particles : particlesWand)
     if (particles) particles->Stop();
-  level2::PlaySequence(_skeletonAnimation.get(), {"stick_down", "idle_stick"}, true);
+  PlaySequence(_skeletonAnimation.get(), {"stick_down", "idle_stick"}, true);
 }
 
 void LiubkaOnBedScript::PlayWave() {
-  level2::PlaySequence(_skeletonAnimation.get(), {"waving", _hasWand ? "idle_stick" : "idle"},
+  PlaySequence(_skeletonAnimation.get(), {"waving", _hasWand ? "idle_stick" : "idle"},
                        true);
 }
 
@@ -112,7 +112,7 @@ void LiubkaOnBedScript::PlayLaugh() {
 void LiubkaOnBedScript::PlayIdle() {
   SetOwnRendererEnabled(true);
   if (lubkaAnimations) lubkaAnimations->gameObject()->SetActive(false);
-  if (level2::PlaySequence(_skeletonAnimation.get(), {_hasWand ? "idle_stick" : "idle"}, true))
+  if (PlaySequence(_skeletonAnimation.get(), {_hasWand ? "idle_stick" : "idle"}, true))
     _skeletonAnimation->ApplyPose();
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "framework/input/touch_dispatcher.h"
 #include "levels/level02/level2_actor_reports.h"
-#include "levels/level02/level2_skeleton_play.h"
+#include "levels/common/skeleton_sequence.h"
 
 namespace pb {
 
@@ -34,9 +34,9 @@ void LiubkaSochiScript::PressWasRecognized(PressGestureRecognizer&, GameObject&)
   level2::ReportLubkaWasPressed(*this, level2Manager);
 }
 
-void LiubkaSochiScript::SetIdleAnimation() { level2::PlaySequence(skeleton.get(), {"idle"}, true); }
+void LiubkaSochiScript::SetIdleAnimation() { PlaySequence(skeleton.get(), {"idle"}, true); }
 void LiubkaSochiScript::SetTalkAnimation() {
-  level2::PlaySequence(skeleton.get(), {"animation"}, true);
+  PlaySequence(skeleton.get(), {"animation"}, true);
 }
 void LiubkaSochiScript::FreezeAnimation() {
   if (skeleton) skeleton->timeScale = 0;

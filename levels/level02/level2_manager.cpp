@@ -34,7 +34,6 @@ using ID = AudioClipID;
 constexpr float kLineVolume = 0.5f;
 constexpr int kFadePanelPriority = -200;
 constexpr int kLadybirdPriority = 10;
-constexpr float kFadePanelColliderSize = 10000;
 constexpr const char* kWandName = "magicWand";
 
 Vector3 BoxCentre(GameObject& object) {
@@ -96,8 +95,6 @@ void Level2Manager::Start() {
   if (GameObject* fadeObject = fadePanelObject()) {
     auto* press = fadeObject->AddComponent<PressGestureRecognizer>();
     press->gestureResultDelegate = this;
-    auto* box = fadeObject->AddComponent<BoxCollider2D>();
-    box->size = {kFadePanelColliderSize, kFadePanelColliderSize};
     TouchDispatcher::Subscribe(press, kFadePanelPriority);
     press->touchesEnabled = false;
     _fadePanelPressGR = press;

@@ -87,6 +87,38 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Home/Animations/button_info", {{"idle", 2.0f}, {"action", 0.8f}}},
     {"Home/Animations/button_exit", {{"idle", 2.0f}, {"pressed", 0.5f}}},
     {"Home/Animations/button_what_else", {{"idle", 2.0f}, {"pushed", 0.5f}}},
+    // Level 6: the bag's idle, the letters, the road's traffic and Dadizi.
+    {"Level6/Animations/dadizi",
+     {{"idle", 2.0f},
+      {"talk1", 0.8f},
+      {"talk2", 1.0f},
+      {"talk3", 1.0f},
+      {"look_at_sign", 1.0f},
+      {"looking_sign_loop", 1.5f}}},
+    {"Level6/Animations/dadizi_head",
+     {{"idle", 2.0f},
+      {"pressed", 0.8f},
+      {"watch nlo", 0.6f},
+      {"watch nlo2", 0.6f},
+      {"watch nlo3", 0.6f}}},
+    {"Level6/Animations/worm", {{"idle", 2.0f}, {"pressed", 0.8f}}},
+    {"Level6/Animations/mailman",
+     {{"cycling", 0.8f}, {"talk", 1.0f}},
+     {{"bone_envelope_dadizi", 60, 40}}},
+    {"Level6/Animations/ufo", {{"pressed", 0.8f}, {"idle", 1.5f}}},
+    {"Level6/Animations/teapot", {{"talk", 1.0f}, {"fly", 1.2f}}},
+    {"Level6/Animations/cup", {{"pressed", 0.8f}, {"idle", 1.2f}}},
+    {"Level6/Animations/bag", {{"idle", 2.0f}}},
+    {"Level6/Animations/envelope", {{"animation", 0.6f}}},
+    {"Level6/Animations/envelope_octopus",
+     {{"idle", 1.0f}, {"octopus_out", 0.8f}, {"octopus_idle", 1.2f}}},
+    {"Level5/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 1.0f}, {"looking numbers", 1.5f}}},
+    {"Level5/Animations/numbers", {{"explode", 1.0f}, {"idle", 2.0f}}},
+    {"Level5/Animations/clock", {{"idle", 2.0f}, {"ring", 0.5f}}},
+    {"Level5/Animations/number_8", {{"idle", 2.0f}}},
+    {"Level5/Animations/bee", {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}}},
+    {"Level5/Animations/ufo", {{"idle", 1.5f}, {"talk", 0.8f}, {"pressed", 1.0f}}},
+    {"Level5/Animations/fairy", {{"idle", 2.0f}, {"magic", 0.8f}, {"talks", 0.6f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
@@ -131,7 +163,11 @@ std::string SkeletonJson(const SkeletonSpec& spec) {
   std::string j = "{\n  \"bounds\": [-100, 0, 100, 300],\n  \"bones\": [\n";
   j += "    {\"name\": \"root\"},\n";
   j += "    {\"name\": \"body\", \"parent\": \"root\", \"y\": 100},\n";
-  j += "    {\"name\": \"head\", \"parent\": \"body\", \"y\": 150}\n  ],\n";
+  j += "    {\"name\": \"head\", \"parent\": \"body\", \"y\": 150}";
+  for (const BoneSpec& b : spec.extraBones)
+    j += ",\n    {\"name\": " + Quoted(b.name) + ", \"parent\": \"body\", \"x\": " + Number(b.x) +
+         ", \"y\": " + Number(b.y) + "}";
+  j += "\n  ],\n";
   j += "  \"animations\": {";
   bool first = true;
   for (const AnimationSpec& a : spec.animations) {

@@ -15,9 +15,17 @@ struct AnimationSpec {
   float duration;  // seconds, at time scale 1
 };
 
+// A named bone that scenes read (a carried item's anchor); it hangs on the
+// swaying body, so every animation moves it.
+struct BoneSpec {
+  std::string_view name;
+  float x, y;
+};
+
 struct SkeletonSpec {
   std::string_view path;
   std::vector<AnimationSpec> animations;
+  std::vector<BoneSpec> extraBones = {};
 };
 
 struct AnimatorStateSpec {

@@ -44,6 +44,14 @@ double Edge(size_t i, size_t n, double attackSeconds, double releaseSeconds) {
   return std::min({1.0, t / attackSeconds, left / releaseSeconds});
 }
 
+// Effects whose length a scene waits on: level 6's sign flies in for as long
+// as its sound lasts.
+struct FixedLength {
+  std::string_view name;
+  float seconds;
+};
+constexpr FixedLength kFixedLengths[] = {{"lv06_sign", 2.5f}};
+
 }  // namespace
 
 uint64_t StableHash(std::string_view text) {
@@ -60,6 +68,13 @@ SoundSpec SpecForSound(std::string_view resourcePath, bool music) {
   SoundSpec spec;
   spec.seed = StableHash(resourcePath);
   double u = double(spec.seed % 1000) / 1000.0;  // 0 .. 1, fixed per path
+  for (const FixedLength& f : kFixedLengths) {
+    if (name != f.name) continue;
+    spec.kind = SoundKind::Noise;
+    spec.seconds = f.seconds;
+    spec.pitch = float(800 + 2400 * u);
+    return spec;
+  }
   if (music) {
     spec.kind = SoundKind::Loop;
     spec.seconds = 8;

@@ -4,21 +4,15 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/hole_overlay.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/drag_gesture_recognizer.h"
-#include "framework/input/touch_dispatcher.h"
-#include "framework/scene/camera_manager.h"
-#include "framework/scene/settings_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level01/level1_cloud.h"
 #include "levels/level01/level1_ladybird_audio_handler.h"
@@ -32,10 +26,7 @@
 #include "levels/level01/level1_striped_fly.h"
 #include "levels/level01/level1_tutorial_overlay_manager.h"
 #include "levels/level01/lubka_path.h"
-#include "narration/audio/audio_manager.h"
-#include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
-#include "narration/text/text_bubble_handler.h"
 
 namespace pb {
 namespace {
@@ -108,31 +99,18 @@ LubkaRoutePoint Node(Vector2 at, int prev, int next, GameObject* parent, int ord
 }  // namespace
 
 void BuildLevel1Scene(Engine& e) {
-  // ---- services ----
-  e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
-  e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
-  e.CreateObject("AudioManager")->AddComponent<AudioManager>();
-  GameObject* cameraObject = e.CreateObject("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->transform().SetPosition({-100, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {0.55f, 0.8f, 0.95f};
-  auto* cameraManager = cameraObject->AddComponent<CameraManager>();
-  cameraManager->minX = -100;
-  cameraManager->maxX = 500;
+  StoryScene s = BeginStoryScene(e, {.cameraAt = {-100, 0, -10},
+                                     .background = {0.55f, 0.8f, 0.95f, 1},
+                                     .minX = -100,
+                                     .maxX = 500,
+                                     .arrowGlows = true});
+  GameObject* ui = s.ui;
 
   // ---- the meadow ----
   PlaceSprite(e, "Sky", "Level1/Images/sky", {200, 300}, {2900, 1000}, -30);
   PlaceSprite(e, "Meadow", "Level1/Images/meadow", {200, -300}, {2900, 1000}, -20);
   // The sign only squeaks now and then: the manager plays that.
   PlaceSprite(e, "Sign", "Level1/Images/sign", {700, -20}, {220, 300}, -5);
-  // The UI rides on the camera, so the arrows and the full-screen panels stay
-  // on screen while the camera hint moves it.
-  GameObject* ui = e.CreateObject("UI", cameraObject);
-  ui->transform().SetLocalPosition({0, 0, 10});
-  auto* canvas = ui->AddComponent<Canvas>();
-  canvas->sortingLayerName = "OverAll";
-  canvas->sortingOrder = 200;
-  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
 
   // ---- meadow toys: they answer once the overlay lets touches through ----
   Cloud(e, "Cloud", {-500, 560}, {360, 180});
@@ -162,25 +140,7 @@ void BuildLevel1Scene(Engine& e) {
   Pressable(e, "Flower2", {1200, -560}, true);
 
   // ---- narrator: small at first, the glass makes her grow ----
-  GameObject* narrator = e.CreateObject("Ladybird");
-  narrator->transform().SetPosition({-700, 250});
-  narrator->transform().SetLocalScale({0.35f, 0.35f, 1});
-  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
-  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
-  narratorChild->AddComponent<LadybirdAnimations>();
-  auto* narratorBox = narrator->AddComponent<BoxCollider2D>();
-  narratorBox->size = {260, 220};
-  narratorBox->offset = {0, 150};
-  auto* path = narrator->AddComponent<TweenPath>();
-  path->pathName = "LadybirdPath";
-  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
-  // Her usual bubble place, down to her left, lies off the left edge here.
-  Bubble(e, narrator, ui, {400, 320, -90});
-  auto* ladybirdScript = narrator->AddComponent<Level3LadybirdScript>();
-  ladybirdScript->ladybird = narratorChild;
-  ladybirdScript->useCustomBubbleOffset = true;
-  ladybirdScript->panelPosition = {-300, 0, 0};
-  ladybirdScript->panelScale = 1.5f;
+  GameObject* narrator = AddNarrator(e, ui, {-700, 250}, 0.35f, {-300, 0, 0})->gameObject();
   auto* audioHandler = narrator->AddComponent<Level1LadybirdAudioHandler>();
   using A = AudioClipID;
   using T = TextID;
@@ -283,93 +243,23 @@ void BuildLevel1Scene(Engine& e) {
 
   // ---- navigation arrows (their glows are the manager's own) ----
   GameObject* manager = e.CreateObject("Level1Manager");
-  auto* nav = e.CreateObject("NavigationHandler")->AddComponent<InterActivitiesNavigationHandler>();
-  auto makeArrow = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
-    GameObject* glow = e.CreateObject(std::string(name) + "Glow", ui);
-    glow->transform().SetLocalPosition(at);
-    auto* glowImage = glow->AddComponent<Image>();
-    glowImage->SetSprite("Common/Images/arrow_next_level_glow");
-    glowImage->rectTransform()->SetSize({240, 240});
-    glowImage->raycastTarget = false;
-    GameObject* o = e.CreateObject(name, ui);
-    o->transform().SetLocalPosition(at);
-    auto* image = o->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->rectTransform()->SetSize({180, 180});
-    o->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
-    return std::pair{o, glow};
-  };
-  auto [next, nextGlow] = makeArrow("NextArrow", "Common/Images/arrow_next_level", {880, -640, 0},
-                                    "NextArrowWasTapped");
-  auto [prev, prevGlow] = makeArrow("PrevArrow", "Common/Images/arrow_prev_level", {-880, -640, 0},
-                                    "PrevArrowWasTapped");
-  nav->nextArrow = next;
-  nav->prevArrow = prev;
-  nav->areArrowsActive = false;  // the tutorial's early lines come first
-  nav->arrowsLogicHandler = manager;
-  nav->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
-  nav->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
-
-  // The navigation question.
-  AddNavigationQuestion(e, nav, ui);
+  AddArrows(s, manager);
+  s.navigation->areArrowsActive = false;  // the tutorial's early lines come first
 
   // ---- final panel, dim and fade panels ----
-  Image* dimImage = FullScreenPanel(e, "DimPanel", ui);
-  GameObject* panel = e.CreateObject("FinalPanel", ui);
-  auto* panelImage = panel->AddComponent<Image>();
-  panelImage->SetSprite("Common/Images/explanation_panel");
-  panelImage->rectTransform()->SetSize({1500, 900});
-  panelImage->raycastTarget = false;
-  auto* panelText = e.CreateObject("FinalPanelText", panel)->AddComponent<Text>();
-  panelText->rectTransform()->SetSize({900, 700});
-  panelText->gameObject()->transform().SetLocalPosition({200, 0, 0});
-  panelText->fontSize = 44;
-  panelText->alignment = TextAnchor::MiddleCenter;
-  panelText->SetColor({0.15f, 0.1f, 0.05f, 1});
-  panelText->raycastTarget = false;
-  panel->SetActive(false);
-  GameObject* fade = e.CreateObject("FadePanel", ui);
-  auto* fadeImage = fade->AddComponent<Image>();
-  fadeImage->rectTransform()->SetSize({2048, 1536});
-  fadeImage->raycastTarget = false;
-
-  // One burst of sparks; the manager places and activates each copy.
-  GameObject* fireworks = e.CreateObject("Firework");
-  auto* sparks = fireworks->AddComponent<ParticleSystem>();
-  sparks->duration = 0.4f;
-  sparks->loop = false;
-  sparks->emissionRate = 150;
-  sparks->startLifetime = 1.2f;
-  sparks->startSpeed = 380;
-  sparks->startSize = 14;
-  sparks->startColor = {1, 0.8f, 0.3f, 1};
-  sparks->renderer()->sortingLayerName = "OverAll";
-  sparks->renderer()->sortingOrder = 160;
-  fireworks->SetActive(false);
-
-  // The settings backdrop's own manager and its panel.
-  GameObject* backdrop = e.CreateObject(SettingsManager::kBackdropManagerName);
-  GameObject* backdropPanel = e.CreateObject("SettingsFadePanel", ui);
-  auto* backdropImage = backdropPanel->AddComponent<Image>();
-  backdropImage->rectTransform()->SetSize({2048, 1536});
-  backdropImage->SetColor({0, 0, 0, 1});
-  backdropImage->SetOpacity(0);
-  backdropImage->raycastTarget = false;
-  backdrop->AddComponent<GameManager>()->fadePanel = backdropImage;
+  AddPanels(s, "FinalPanel");
 
   // ---- the manager ----
   auto* m = manager->AddComponent<Level1Manager>();
-  m->fadePanel = fadeImage;
-  m->dimPanel = dimImage;
-  m->fireworksTemplate = fireworks;
+  HandFrameTo(s, *m);
   m->ladybirdVisualCue = ladybirdCue;
   m->lubkaVisualCue = lubkaCue;
-  m->nextLevelButton = next;
-  m->prevLevelButton = prev;
-  m->nextLevelButtonGlow = nextGlow;
-  m->prevLevelButtonGlow = prevGlow;
-  m->panel = panel;
-  m->textPanel = panelText;
+  m->nextLevelButton = s.nextArrow;
+  m->prevLevelButton = s.prevArrow;
+  m->nextLevelButtonGlow = s.nextArrowGlow;
+  m->prevLevelButtonGlow = s.prevArrowGlow;
+  m->panel = s.panel;
+  m->textPanel = s.panelText;
   m->magGlass = glass;
   m->ladybird = narrator;
   m->lubka = lubka;
@@ -377,7 +267,7 @@ void BuildLevel1Scene(Engine& e) {
   m->tutorialOverlayManager = overlayManager;
   m->_tutorialArrowBackground = arrowBackground->gameObject();
   m->_tutorialArrow = arrow->gameObject();
-  m->navigationHandler = nav;
+  m->navigationHandler = s.navigation;
   walk->level1Manager = m;
   fly->GetComponent<Level1StripedFly>()->level1Manager = m;
 }

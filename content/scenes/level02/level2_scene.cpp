@@ -7,13 +7,10 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
-#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/dragdrop/drag_manager.h"
@@ -22,9 +19,6 @@
 #include "framework/dragdrop/move_around_behaviour.h"
 #include "framework/dragdrop/tween_to_transform_on_drop_behaviour.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "framework/input/touch_dispatcher.h"
-#include "framework/scene/camera_manager.h"
-#include "framework/scene/settings_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level02/level2_grandmother_script.h"
 #include "levels/level02/level2_liubka_animations_scripts.h"
@@ -33,11 +27,8 @@
 #include "levels/level02/level2_liubka_sochi_script.h"
 #include "levels/level02/level2_liubka_target_behaviour.h"
 #include "levels/level02/level2_manager.h"
-#include "narration/audio/audio_manager.h"
-#include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
 #include "narration/text/simple_audio_animation_callback.h"
-#include "narration/text/text_bubble_handler.h"
 
 namespace pb {
 namespace {
@@ -90,25 +81,9 @@ DraggableItem* Item(Engine& e, DragManager* drag, const char* name, const char* 
 }  // namespace
 
 void BuildLevel2Scene(Engine& e) {
-  // ---- services ----
-  e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
-  e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
-  e.CreateObject("AudioManager")->AddComponent<AudioManager>();
-  GameObject* cameraObject = e.CreateObject("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {0.85f, 0.75f, 0.6f};
-  auto* cameraManager = cameraObject->AddComponent<CameraManager>();
-  cameraManager->minX = 0;
-  cameraManager->maxX = 1000;
-  auto* drag = e.CreateObject("DragManager")->AddComponent<DragManager>();
-
-  GameObject* ui = e.CreateObject("UI", cameraObject);
-  ui->transform().SetLocalPosition({0, 0, 10});
-  auto* canvas = ui->AddComponent<Canvas>();
-  canvas->sortingLayerName = "OverAll";
-  canvas->sortingOrder = 200;
-  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  StoryScene s = BeginStoryScene(e, {.maxX = 1000, .dragManager = true});
+  GameObject* ui = s.ui;
+  DragManager* drag = s.dragManager;
 
   // ---- the room ----
   PlaceSprite(e, "Room", "Level2/Images/room", {500, 0}, {3100, 1536}, -30);
@@ -175,24 +150,7 @@ void BuildLevel2Scene(Engine& e) {
                      {"Drawer", "Liubka"}, nullptr);
 
   // ---- narrator ----
-  GameObject* narrator = e.CreateObject("Ladybird");
-  narrator->transform().SetPosition({-700, 350});
-  narrator->transform().SetLocalScale({0.6f, 0.6f, 1});
-  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
-  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
-  narratorChild->AddComponent<LadybirdAnimations>();
-  auto* narratorBox = narrator->AddComponent<BoxCollider2D>();
-  narratorBox->size = {260, 220};
-  narratorBox->offset = {0, 150};
-  auto* path = narrator->AddComponent<TweenPath>();
-  path->pathName = "LadybirdPath";
-  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
-  Bubble(e, narrator, ui, {400, 320, -90});
-  auto* ladybirdScript = narrator->AddComponent<Level3LadybirdScript>();
-  ladybirdScript->ladybird = narratorChild;
-  ladybirdScript->useCustomBubbleOffset = true;
-  ladybirdScript->panelPosition = {-1000, 0, 0};
-  ladybirdScript->panelScale = 1.5f;
+  GameObject* narrator = AddNarrator(e, ui, {-700, 350}, 0.6f, {-1000, 0, 0})->gameObject();
 
   auto* lubkaCue = Sparkles(e, "LubkaVisualCue", {-250, 200}, 60);
   auto* grandmaCue = Sparkles(e, "GrandmaVisualCue", {450, 350}, 60);
@@ -201,90 +159,28 @@ void BuildLevel2Scene(Engine& e) {
 
   // ---- navigation arrows ----
   GameObject* manager = e.CreateObject("Level2Manager");
-  auto* nav = e.CreateObject("NavigationHandler")->AddComponent<InterActivitiesNavigationHandler>();
-  auto makeArrow = [&](const char* name, const char* sprite, Vector3 at, const char* method) {
-    GameObject* o = e.CreateObject(name, ui);
-    o->transform().SetLocalPosition(at);
-    auto* image = o->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->rectTransform()->SetSize({180, 180});
-    o->AddComponent<Button>()->onClick.push_back({nav->gameObject(), method, {}});
-    return o;
-  };
-  nav->nextArrow = makeArrow("NextArrow", "Common/Images/arrow_next_level", {880, -640, 0},
-                             "NextArrowWasTapped");
-  nav->prevArrow = makeArrow("PrevArrow", "Common/Images/arrow_prev_level", {-880, -640, 0},
-                             "PrevArrowWasTapped");
-  nav->arrowsLogicHandler = manager;
-  nav->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
-  nav->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
-  AddNavigationQuestion(e, nav, ui);
+  AddArrows(s, manager);
 
   // ---- panels: dim, the two boards, fade ----
-  Image* dimImage = FullScreenPanel(e, "DimPanel", ui);
-  auto board = [&](const char* name) {
-    GameObject* o = e.CreateObject(name, ui);
-    auto* image = o->AddComponent<Image>();
-    image->SetSprite("Common/Images/explanation_panel");
-    image->rectTransform()->SetSize({1500, 900});
-    image->raycastTarget = false;
-    return o;
-  };
-  auto boardText = [&](const char* name, GameObject* parent, Vector3 at, Vector2 size) {
-    auto* text = e.CreateObject(name, parent)->AddComponent<Text>();
-    text->rectTransform()->SetSize(size);
-    text->gameObject()->transform().SetLocalPosition(at);
-    text->fontSize = 44;
-    text->alignment = TextAnchor::MiddleCenter;
-    text->SetColor({0.15f, 0.1f, 0.05f, 1});
-    text->raycastTarget = false;
-    return text;
-  };
-  GameObject* tabloMagic = board("TabloMagic");
-  Text* magicUp = boardText("TextUp", tabloMagic, {200, 250, 0}, {900, 250});
-  Text* magicDown = boardText("TextDown", tabloMagic, {200, -250, 0}, {900, 250});
-  GameObject* panelWand = e.CreateObject("PanelMagicWand", tabloMagic);
-  panelWand->transform().SetLocalPosition({200, 0, 0});
-  auto* panelWandImage = panelWand->AddComponent<Image>();
-  panelWandImage->SetSprite("Level2/Images/magic_wand");
-  panelWandImage->rectTransform()->SetSize({120, 300});
-  panelWandImage->raycastTarget = false;
-  tabloMagic->SetActive(false);
-  GameObject* tabloNormal = board("TabloNormal");
-  Text* normalText = boardText("Text", tabloNormal, {200, 0, 0}, {900, 700});
-  tabloNormal->SetActive(false);
-  GameObject* fade = e.CreateObject("FadePanel", ui);
-  auto* fadeImage = fade->AddComponent<Image>();
-  fadeImage->rectTransform()->SetSize({2048, 1536});
-  fadeImage->raycastTarget = false;
-
-  GameObject* fireworks = e.CreateObject("Firework");
-  auto* sparks = fireworks->AddComponent<ParticleSystem>();
-  sparks->duration = 0.4f;
-  sparks->loop = false;
-  sparks->emissionRate = 150;
-  sparks->startLifetime = 1.2f;
-  sparks->startSpeed = 380;
-  sparks->startSize = 14;
-  sparks->startColor = {1, 0.8f, 0.3f, 1};
-  sparks->renderer()->sortingLayerName = "OverAll";
-  sparks->renderer()->sortingOrder = 160;
-  fireworks->SetActive(false);
-
-  GameObject* backdrop = e.CreateObject(SettingsManager::kBackdropManagerName);
-  GameObject* backdropPanel = e.CreateObject("SettingsFadePanel", ui);
-  auto* backdropImage = backdropPanel->AddComponent<Image>();
-  backdropImage->rectTransform()->SetSize({2048, 1536});
-  backdropImage->SetColor({0, 0, 0, 1});
-  backdropImage->SetOpacity(0);
-  backdropImage->raycastTarget = false;
-  backdrop->AddComponent<GameManager>()->fadePanel = backdropImage;
+  GameObject *tabloMagic = nullptr, *panelWand = nullptr, *tabloNormal = nullptr;
+  Text *magicUp = nullptr, *magicDown = nullptr, *normalText = nullptr;
+  AddPanels(s, nullptr, [&](GameObject* ui) {
+    tabloMagic = ExplanationBoard(e, "TabloMagic", ui);
+    magicUp = BoardText(e, "TextUp", tabloMagic, {200, 250, 0}, {900, 250});
+    magicDown = BoardText(e, "TextDown", tabloMagic, {200, -250, 0}, {900, 250});
+    panelWand = e.CreateObject("PanelMagicWand", tabloMagic);
+    panelWand->transform().SetLocalPosition({200, 0, 0});
+    auto* panelWandImage = panelWand->AddComponent<Image>();
+    panelWandImage->SetSprite("Level2/Images/magic_wand");
+    panelWandImage->rectTransform()->SetSize({120, 300});
+    panelWandImage->raycastTarget = false;
+    tabloNormal = ExplanationBoard(e, "TabloNormal", ui);
+    normalText = BoardText(e, "Text", tabloNormal, {200, 0, 0}, {900, 700});
+  });
 
   // ---- the manager ----
   auto* m = manager->AddComponent<Level2Manager>();
-  m->fadePanel = fadeImage;
-  m->dimPanel = dimImage;
-  m->fireworksTemplate = fireworks;
+  HandFrameTo(s, *m);
   m->liubkaSochi = liubkaSochi;
   m->liubkaOnBed = liubkaOnBed;
   m->grandmother = grandmother;
@@ -301,7 +197,7 @@ void BuildLevel2Scene(Engine& e) {
   m->items = {book, bear, cards};
   m->dropTargets = {liubkaTarget, shelf, box, drawer};
   m->itemMagicWand = wand;
-  m->navigationHandler = nav;
+  m->navigationHandler = s.navigation;
 }
 
 }  // namespace pb

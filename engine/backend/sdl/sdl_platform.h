@@ -61,8 +61,8 @@ std::filesystem::path SdlPreferencesFile(std::string_view organisation, std::str
 
 // The service set of a windowed run. Store, social SDK and file reads are the
 // headless stand-ins (the SDK sends nothing; the app sets the store up); an
-// empty preferences path keeps preferences in memory. Text metrics use
-// `texts`, which must outlive the set.
+// empty preferences path keeps preferences in memory. Text metrics use `texts`,
+// which must outlive the set.
 std::unique_ptr<Platform> MakeSdlPlatform(const SdlWindow& window, SdlTextRenderer& texts,
                                           std::filesystem::path contentRoot,
                                           const std::filesystem::path& preferencesFile);

@@ -18,6 +18,7 @@
 #include "narration/audio/audio_manager.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/framework/input/touch_test_support.h"
+#include "tests/narration/audio/scene_audio_support.h"
 
 namespace pb::test {
 
@@ -107,16 +108,7 @@ class MeadowScene : public TouchScene {
 
   // The scene's audio manager, with every clip of `ids` `seconds` long.
   AudioManager* AddAudio(std::initializer_list<AudioClipID> ids, float seconds = 1) {
-    engine.Service<AudioService>();
-    audio = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    for (AudioClipID id : ids) {
-      const AudioClipID one[] = {id};
-      for (const auto& record : AudioClipsManager::GetDataForIDs(one)) {
-        std::string file(AudioClipsManager::FileName(record.name));
-        audio->clipsByName[file] = AudioClip::Create(file, seconds);
-      }
-    }
-    return audio;
+    return audio = AddSceneAudio(engine, ids, seconds);
   }
   int CountEvents(const std::string& e) const {
     int n = 0;

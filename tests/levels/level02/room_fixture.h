@@ -15,6 +15,7 @@
 #include "narration/audio/audio_clips_manager.h"
 #include "narration/audio/audio_manager.h"
 #include "tests/framework/input/touch_test_support.h"
+#include "tests/narration/audio/scene_audio_support.h"
 
 namespace pb::test::level2 {
 
@@ -76,16 +77,7 @@ class Level2RoomScene : public TouchScene {
 
   // The scene's audio manager, each clip of `ids` `seconds` long.
   AudioManager* AddAudio(std::initializer_list<AudioClipID> ids, float seconds = 1) {
-    engine.Service<AudioService>();
-    audio = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    for (AudioClipID id : ids) {
-      const AudioClipID one[] = {id};
-      for (const auto& record : AudioClipsManager::GetDataForIDs(one)) {
-        std::string file(AudioClipsManager::FileName(record.name));
-        audio->clipsByName[file] = AudioClip::Create(file, seconds);
-      }
-    }
-    return audio;
+    return audio = AddSceneAudio(engine, ids, seconds);
   }
 
   GameObject* SkeletonObject(const std::string& name) {

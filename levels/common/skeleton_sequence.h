@@ -1,5 +1,5 @@
 #pragma once
-// Track-0 helpers shared by the room's skeletal actors.
+// Track-0 helpers shared by the story levels' skeletal actors.
 #include <initializer_list>
 #include <string>
 
@@ -7,8 +7,6 @@ namespace pb {
 
 class SkeletonAnimation;
 class TrackEntry;
-
-namespace level2 {
 
 // The first name is set on track 0 and the rest queued after it; only the
 // last one loops when `lastLoops`. Returns the first entry, or null when the
@@ -19,5 +17,4 @@ TrackEntry* PlaySequence(SkeletonAnimation* skeleton, std::initializer_list<cons
 // The animation now playing on track 0; empty when none.
 std::string CurrentAnimation(SkeletonAnimation* skeleton);
 
-}  // namespace level2
 }  // namespace pb

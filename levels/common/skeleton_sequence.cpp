@@ -1,8 +1,8 @@
-#include "levels/level02/level2_skeleton_play.h"
+#include "levels/common/skeleton_sequence.h"
 
 #include "engine/anim/skeleton_animation.h"
 
-namespace pb::level2 {
+namespace pb {
 
 TrackEntry* PlaySequence(SkeletonAnimation* skeleton, std::initializer_list<const char*> names,
                          bool lastLoops) {
@@ -27,4 +27,4 @@ std::string CurrentAnimation(SkeletonAnimation* skeleton) {
   return entry ? entry->animationName() : std::string();
 }
 
-}  // namespace pb::level2
+}  // namespace pb

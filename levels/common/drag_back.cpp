@@ -1,0 +1,51 @@
+#include "levels/common/drag_back.h"
+
+#include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
+#include "engine/tween/tween.h"
+
+namespace pb {
+
+DragBack::DragBack(GameObject& actor, Settings settings, std::vector<Ref<Renderer>> renderers)
+    : _actor(&actor), _settings(std::move(settings)), _renderers(std::move(renderers)) {
+  if (auto* own = actor.GetComponent<Renderer>()) _renderers.insert(_renderers.begin(), own);
+  _home = actor.transform().position();
+}
+
+void DragBack::FingerDown() {
+  if (_actor) _home = _actor->transform().position();
+}
+
+void DragBack::DragStarted() {
+  if (!_actor) return;
+  tween::Stop(_actor.get());
+  // Raised once: a second start would take the raised orders for resting ones.
+  if (isRaised()) return;
+  for (const Ref<Renderer>& r : _renderers) {
+    _restingOrders.push_back(r ? r->sortingOrder : 0);
+    if (r) r->sortingOrder = _settings.draggedSortingOrder;
+  }
+}
+
+void DragBack::Follow(Vector2 travel) {
+  if (_actor) _actor->transform().SetPosition(_home + Vector3(travel));
+}
+
+void DragBack::FlyBack() {
+  if (!_actor) return;
+  auto flight = tween::moveTo(_actor.get(), _home)
+                    .name(kFlightTweenName)
+                    .speed(_settings.speed)
+                    .ease(Ease::Linear)
+                    .delay(kFlightDelay);
+  if (!_settings.completionMethod.empty()) flight.onComplete(_settings.completionMethod);
+  flight.start();
+}
+
+void DragBack::RestoreSorting() {
+  for (std::size_t i = 0; i < _restingOrders.size() && i < _renderers.size(); ++i)
+    if (Renderer* r = _renderers[i].get()) r->sortingOrder = _restingOrders[i];
+  _restingOrders.clear();
+}
+
+}  // namespace pb

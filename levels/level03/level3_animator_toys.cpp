@@ -1,0 +1,35 @@
+#include "levels/level03/level3_animator_toys.h"
+
+#include "engine/anim/animator.h"
+#include "framework/input/touch_dispatcher.h"
+#include "narration/audio/audio_manager.h"
+
+namespace pb {
+
+void Level3AnimatorToy::Awake() {
+  animator = GetComponent<Animator>();
+  pressGR = GetComponent<PressGestureRecognizer>();
+  if (pressGR) pressGR->gestureResultDelegate = this;
+}
+
+void Level3AnimatorToy::OnEnable() {
+  if (pressGR) TouchDispatcher::Subscribe(pressGR.get(), kTouchPriority);
+}
+
+void Level3AnimatorToy::OnDisable() {
+  if (pressGR) TouchDispatcher::Unsubscribe(pressGR.get());
+}
+
+void Level3AnimatorToy::PlayState(const char* state) {
+  if (animator) animator->Play(state);
+}
+
+void Level3MonsterScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
+  PlayState("MonsterTouch");
+  if (auto* audio = AudioManager::Instance()) {
+    audio->StopSoundEffect(AudioClipID::LEVEL2_SFX_MONSTER_EAT);
+    audio->PlaySoundEffect(AudioClipID::LEVEL2_SFX_MONSTER_EAT, 0.3f, false);
+  }
+}
+
+}  // namespace pb

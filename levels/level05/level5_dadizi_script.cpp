@@ -1,0 +1,84 @@
+#include "levels/level05/level5_dadizi_script.h"
+
+#include "engine/anim/skeleton_animation.h"
+#include "framework/input/touch_dispatcher.h"
+#include "narration/audio/audio_manager.h"
+#include "narration/text/text_bubble_handler.h"
+
+namespace pb {
+namespace {
+
+using A = AudioClipID;
+
+AnimationState* StateOf(const Ref<SkeletonAnimation>& skeleton) {
+  return skeleton ? skeleton->state() : nullptr;
+}
+
+}  // namespace
+
+void Level5DadiziScript::Awake() {
+  _pressGR = GetComponent<PressGestureRecognizer>();
+  if (!_pressGR) _pressGR = gameObject()->AddComponent<PressGestureRecognizer>();
+  _pressGR->gestureResultDelegate = this;
+  _skeletonAnimation = GetComponent<SkeletonAnimation>();
+}
+
+void Level5DadiziScript::OnEnable() {
+  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
+}
+
+void Level5DadiziScript::OnDisable() {
+  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
+}
+
+void Level5DadiziScript::OnDestroy() {
+  if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
+}
+
+void Level5DadiziScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
+  if (eventsDelegate) eventsDelegate->Level5DadiziWasPressed(*gameObject());
+}
+
+void Level5DadiziScript::Loop(const char* animation) {
+  if (AnimationState* state = StateOf(_skeletonAnimation)) state->SetAnimation(0, animation, true);
+}
+
+void Level5DadiziScript::PlayIdle() { Loop("idle"); }
+void Level5DadiziScript::PlayPressed() { Loop("pressed"); }
+void Level5DadiziScript::PlayLookNumbers() { Loop("looking numbers"); }
+
+void Level5DadiziScript::StartTalkAnimation(AudioClipID clipID) {
+  if (clipID == A::LEVEL5_DIALOG_DADIZI_FIRST_LINE_1 ||
+      clipID == A::LEVEL5_DIALOG_DADIZI_FIRST_LINE_2) {
+    PlayPressed();
+  } else if (clipID == A::LEVEL5_DIALOG_DADIZI_SECOND_LINE_1 ||
+             clipID == A::LEVEL5_DIALOG_DADIZI_SECOND_LINE_2) {
+    PlayLookNumbers();
+  } else {
+    return;
+  }
+  // Her clips and her subtitles bear the same numbers.
+  if (auto* bubble = GetComponent<TextBubbleHandler>()) {
+    bubble->SetText(TextID(int(clipID)));
+    bubble->ShowBubble();
+  }
+}
+
+void Level5DadiziScript::StopTalkAnimation(AudioClipID) {
+  if (auto* bubble = GetComponent<TextBubbleHandler>()) bubble->HideBubble();
+}
+
+void Level5NumbersScript::Awake() { _skeletonAnimation = GetComponent<SkeletonAnimation>(); }
+
+void Level5NumbersScript::PlayExplode() {
+  AnimationState* state = StateOf(_skeletonAnimation);
+  if (!state) return;
+  state->SetAnimation(0, "explode", false);
+  state->AddAnimation(0, "idle", true, 0);
+}
+
+void Level5NumbersScript::PlayIdle() {
+  if (AnimationState* state = StateOf(_skeletonAnimation)) state->SetAnimation(0, "idle", true);
+}
+
+}  // namespace pb
