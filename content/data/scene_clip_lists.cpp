@@ -82,21 +82,6 @@ constexpr AudioClipID kLevel3[] = {
     ID::LEVEL4_DIALOG_BIRD,
 };
 
-// The sign's squeak is loaded and never played.
-constexpr AudioClipID kCredits[] = {
-    ID::CREDITS_DIALOG_LADYBIRD_CREDITS, ID::CREDITS_SFX_BIRD,       ID::CREDITS_SFX_BUTTONS,
-    ID::CREDITS_SFX_BUTTON_RATE,         ID::LEVEL1_SFX_SIGN_SQUEAK,
-};
-
-// The lamp's sound is loaded and never played.
-constexpr AudioClipID kAudiobook[] = {
-    ID::COMMON_SFX_LADYBIRD_PANEL,
-    ID::AUDIOBOOK_STORY,
-    ID::AUDIOBOOK_DIALOG_LADYBIRD_DIM_LIGHT,
-    ID::AUDIOBOOK_DIALOG_LADYBIRD_PLAY_STORY,
-    ID::AUDIOBOOK_SFX_LAMP,
-};
-
 // LEVEL6_DIALOG_DADIZI_HEAD_2 is loaded on its first play; LEVEL6_DIALOG_MAILMAN_2
 // is loaded and never played.
 constexpr AudioClipID kLevel6[] = {
@@ -160,15 +145,52 @@ constexpr AudioClipID kLevel5[] = {
     ID::LEVEL5_SFX_FAIRY_MAGIC,
 };
 
+constexpr AudioClipID kLevel14[] = {
+    ID::LEVEL14_DIALOG_LADYBIRD_INTRO_1,
+    ID::LEVEL14_DIALOG_LADYBIRD_INTRO_2,
+    ID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_1,
+    ID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_2,
+    ID::LEVEL14_DIALOG_LADYBIRD_CONTINUE,
+    ID::LEVEL14_SFX_DIP_BRUSH,
+    ID::LEVEL14_SFX_PAINT,
+    ID::LEVEL14_SFX_DONE,
+};
+
+// The sign's squeak is loaded and never played.
+constexpr AudioClipID kCredits[] = {
+    ID::CREDITS_DIALOG_LADYBIRD_CREDITS, ID::CREDITS_SFX_BIRD,       ID::CREDITS_SFX_BUTTONS,
+    ID::CREDITS_SFX_BUTTON_RATE,         ID::LEVEL1_SFX_SIGN_SQUEAK,
+};
+
+// The lamp's sound is loaded and never played.
+constexpr AudioClipID kAudiobook[] = {
+    ID::COMMON_SFX_LADYBIRD_PANEL,
+    ID::AUDIOBOOK_STORY,
+    ID::AUDIOBOOK_DIALOG_LADYBIRD_DIM_LIGHT,
+    ID::AUDIOBOOK_DIALOG_LADYBIRD_PLAY_STORY,
+    ID::AUDIOBOOK_SFX_LAMP,
+};
+
+constexpr AudioClipID kLevel12[] = {
+    ID::COMMON_DIALOG_LADYBIRD_CONTINUE,     ID::LEVEL12_DIALOG_LADYBIRD_INTRO,
+    ID::LEVEL12_DIALOG_LADYBIRD_DRAW_FIREWORKS, ID::LEVEL12_DIALOG_BIRD_1,
+    ID::LEVEL12_DIALOG_BIRD_2,               ID::LEVEL12_DIALOG_DADIZI_1,
+    ID::LEVEL12_DIALOG_DADIZI_2,             ID::LEVEL12_DIALOG_DADIZI_3,
+    ID::LEVEL12_SFX_BOWL_THROW,              ID::LEVEL12_SFX_FIREWORKS_1,
+    ID::LEVEL12_SFX_FIREWORKS_2,             ID::LEVEL12_SFX_DRAWING_FIREWORKS,
+};
+
 }  // namespace
 
 std::span<const AudioClipID> SplashClipList() { return kSplash; }
 std::span<const AudioClipID> Level1ClipList() { return kLevel1; }
 std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }
-std::span<const AudioClipID> CreditsClipList() { return kCredits; }
-std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
 std::span<const AudioClipID> Level6ClipList() { return kLevel6; }
 std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
+std::span<const AudioClipID> Level14ClipList() { return kLevel14; }
+std::span<const AudioClipID> CreditsClipList() { return kCredits; }
+std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
+std::span<const AudioClipID> Level12ClipList() { return kLevel12; }
 
 }  // namespace pb

@@ -3,20 +3,21 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/tween/tween_path.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/scene/camera_manager.h"
 #include "framework/scene/settings_manager.h"
+#include "framework/scene/camera_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
@@ -48,6 +49,19 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
   s->animationName = animation;
   s->loop = true;
   return s;
+}
+
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
+  GameObject* o = e.CreateObject(name, parent);
+  parent ? o->transform().SetLocalPosition(at) : o->transform().SetPosition(at);
+  auto* particles = o->AddComponent<ParticleSystem>();
+  particles->startColor = {1, 1, 0.6f, 1};
+  particles->startSpeed = 90;
+  particles->startSize = 12;
+  particles->emissionRate = 20;
+  particles->renderer()->sortingOrder = order;
+  particles->playOnAwake = false;
+  return particles;
 }
 
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {

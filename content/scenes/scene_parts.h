@@ -8,9 +8,9 @@
 
 namespace pb {
 
-class Button;
 class CameraManager;
 class DragManager;
+class Button;
 class Engine;
 class GameManager;
 class GameObject;
@@ -19,6 +19,7 @@ class SettingsManager;
 class Text;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
+class ParticleSystem;
 class SkeletonAnimation;
 class SpriteRenderer;
 class StoryLevelManager;
@@ -34,6 +35,11 @@ SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path
 
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
+
+// A cue of yellow sparkles at a world position (or at `at` under `parent`),
+// waiting to be played.
+ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
+                         GameObject* parent = nullptr);
 
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it.
@@ -101,6 +107,8 @@ struct StorySceneSetup {
   bool dragManager = false;
   // The arrows' glow images, for levels that pulse both arrows themselves.
   bool arrowGlows = false;
+  // The scene's music loop, by resource path; none when null.
+  const char* music = nullptr;
 };
 
 struct StoryScene {

@@ -1,13 +1,15 @@
 // The frame every story scene is built in.
 #include "content/scenes/scene_parts.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
-#include "engine/ui/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "framework/dragdrop/drag_manager.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
@@ -20,6 +22,7 @@ namespace pb {
 namespace {
 
 constexpr float kFullScreenCollider = 10000;
+constexpr float kMusicVolume = 0.4f;
 
 GameObject* Arrow(StoryScene& s, const char* name, const char* sprite, Vector3 at,
                   const char* method, GameObject** glow) {
@@ -76,7 +79,16 @@ StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup) {
   StoryScene s{e, setup};
   e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
   e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
-  e.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  GameObject* audio = e.CreateObject("AudioManager");
+  AudioSource* music = nullptr;
+  if (setup.music) {
+    music = audio->AddComponent<AudioSource>();
+    music->SetClip(AudioClip::Load(setup.music));
+    music->SetLoop(true);
+    music->SetVolume(kMusicVolume);
+    music->SetPlayOnAwake(false);
+  }
+  audio->AddComponent<AudioManager>()->backgroundMusic = music;
   s.camera = e.CreateObject("Main Camera");
   s.camera->tag = "MainCamera";
   s.camera->transform().SetPosition(setup.cameraAt);
@@ -84,8 +96,7 @@ StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup) {
   s.cameraManager = s.camera->AddComponent<CameraManager>();
   s.cameraManager->minX = setup.minX;
   s.cameraManager->maxX = setup.maxX;
-  if (setup.dragManager)
-    s.dragManager = e.CreateObject("DragManager")->AddComponent<DragManager>();
+  if (setup.dragManager) s.dragManager = e.CreateObject("DragManager")->AddComponent<DragManager>();
 
   s.ui = e.CreateObject("UI", s.camera);
   s.ui->transform().SetLocalPosition({0, 0, 10});
@@ -105,6 +116,17 @@ void AddArrows(StoryScene& s, GameObject* manager) {
                       "PrevArrowWasTapped", &s.prevArrowGlow);
   s.navigation->nextArrow = s.nextArrow;
   s.navigation->prevArrow = s.prevArrow;
+  // A level that leaves the glow to the handler gets one behind the next
+  // arrow, hidden until GlowNextArrow pulses it.
+  if (!s.setup.arrowGlows) {
+    GameObject* glow = s.e.CreateObject("NextArrowGlow", s.nextArrow);
+    auto* glowImage = glow->AddComponent<Image>();
+    glowImage->SetSprite("Common/Images/arrow_next_level_glow");
+    glowImage->rectTransform()->SetSize({240, 240});
+    glowImage->raycastTarget = false;
+    glow->SetActive(false);
+    s.navigation->nextArrowGlow = glow;
+  }
   s.navigation->arrowsLogicHandler = manager;
   s.navigation->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
   s.navigation->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";
@@ -117,8 +139,8 @@ void AddPanels(StoryScene& s, const char* panelName,
   s.dimPanel = FullScreenPanel(e, "DimPanel", s.ui);
   if (panelName) {
     s.panel = ExplanationBoard(e, panelName, s.ui);
-    s.panelText = BoardText(e, (std::string(panelName) + "Text").c_str(), s.panel, {200, 0, 0},
-                            {900, 700});
+    s.panelText =
+        BoardText(e, (std::string(panelName) + "Text").c_str(), s.panel, {200, 0, 0}, {900, 700});
   }
   if (boards) boards(s.ui);
   GameObject* fade = e.CreateObject("FadePanel", s.ui);

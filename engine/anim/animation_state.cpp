@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 
 namespace pb {
@@ -120,13 +121,7 @@ void AnimationState::Drain() {
   draining_ = true;
   for (size_t i = 0; i < pending_.size(); ++i) {
     Pending p = pending_[i];  // a copy: listeners may grow the list
-    try {
-      Notify(p);
-    } catch (const std::exception& ex) {
-      Log::Error(std::string("Exception in an animation listener: ") + ex.what());
-    } catch (...) {
-      Log::Error("Exception in an animation listener");
-    }
+    Guarded("an animation listener", [&] { Notify(p); });
   }
   pending_.clear();
   draining_ = false;

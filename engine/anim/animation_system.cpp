@@ -1,9 +1,8 @@
 #include "engine/anim/animation_system.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 
 namespace pb {
 
@@ -30,11 +29,7 @@ void AnimationSystem::Tick(FramePhase phase, double) {
     // Removed meanwhile?
     if (std::none_of(animated_.begin(), animated_.end(), [x](auto& r) { return r.get() == x; }))
       continue;
-    try {
-      x->Animate(dt);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Exception in an animation listener: ") + e.what());
-    }
+    Guarded("an animation listener", [&] { x->Animate(dt); });
   }
   std::erase_if(animated_, [](const Ref<Animated>& r) { return !r; });
 }

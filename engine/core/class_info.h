@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/routine.h"
@@ -15,6 +16,12 @@ struct StringHash {
   using is_transparent = void;
   size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
 };
+
+namespace detail {
+// Routines start suspended, so a reference parameter outlives its argument.
+template <class... A>
+inline constexpr bool TakesArgumentsByValue = (!std::is_reference_v<A> && ...);
+}  // namespace detail
 
 using NamedMethod = std::function<void(Component&, const Value&)>;
 using NamedRoutine = std::function<Routine(Component&, const Value&)>;
@@ -62,6 +69,9 @@ class ClassBuilder {
   template <class... A>
   ClassBuilder& routine(std::string name, Routine (C::*m)(A...)) {
     static_assert(sizeof...(A) <= 1, "routines started by name take at most one argument");
+    static_assert(detail::TakesArgumentsByValue<A...>,
+                  "routines take their arguments by value: they start suspended, so a "
+                  "reference would name a temporary that is gone by their first line");
     info_.routines[std::move(name)] = [m](Component& self, const Value& arg) {
       return Call(static_cast<C&>(self), m, arg);
     };

@@ -1,6 +1,7 @@
 #include "engine/core/component.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/guarded.h"
 
 namespace pb {
 
@@ -31,17 +32,10 @@ bool Component::StartRoutine(std::string_view name, const Value& arg) {
     return false;
   }
   Routine routine;
-  try {
-    routine = (*r)(*this, arg);
-  } catch (const std::exception& e) {
-    Log::Error("Routine '" + std::string(name) + "' of " + classInfo().name +
-               " couldn't be started: " + e.what());
+  // A wrong argument throws here, before the routine exists.
+  if (!Guarded(*this, "starting routine '" + std::string(name) + "'",
+               [&] { routine = (*r)(*this, arg); }))
     return false;
-  } catch (...) {
-    Log::Error("Routine '" + std::string(name) + "' of " + classInfo().name +
-               " couldn't be started.");
-    return false;
-  }
   return bool(engine().StartRoutine(*this, std::move(routine), std::string(name)));
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/events.h"
+#include "engine/core/guarded.h"
 #include "engine/core/routine_clock.h"
 #include "engine/core/scene_registry.h"
 
@@ -16,22 +17,7 @@ std::vector<Engine*>& LiveEngines() {
 }
 Engine* CurrentEngine() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
 
-std::string Describe(const Component& c) {
-  return c.classInfo().name + " on '" + (c.gameObject() ? c.gameObject()->name : "?") + "'";
-}
-
-// Hooks, routine steps and callbacks fail alone: the error is logged and
-// only that call is aborted.
-template <class F>
-void Guarded(const Component& c, const char* hook, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in ") + hook + " of " + Describe(c) + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string("Exception in ") + hook + " of " + Describe(c));
-  }
-}
+std::string Describe(const Component& c) { return DescribeComponent(c); }
 }  // namespace
 
 struct Engine::RoutineTask {
@@ -129,7 +115,7 @@ void Engine::Refresh(GameObject& object) {
       Activate(*c);
     } else {
       Deactivate(*c);
-      KillRoutinesOf(*c);
+      EndRoutinesOf(*c);
     }
   }
   for (auto* s : serviceOrder_) s->OnActiveChanged(object);
@@ -308,6 +294,24 @@ void Engine::KillRoutinesOf(const Component& owner) {
   SweepRoutines();
 }
 
+// Routines of the owner awaited by other components' routines end with it;
+// the awaiting routine resumes at its next tick.
+void Engine::EndAwaitedRoutinesOf(const Component& owner) {
+  for (auto& t : routines_) {
+    if (t->dead || t->ownerRaw == &owner) continue;
+    for (detail::RoutineFrame* f = t->routine.frame(); f; f = f->child) {
+      if (f->owner != &owner || f->ownerGone) continue;
+      f->ownerGone = true;
+      f->endedWith = Describe(owner);
+    }
+  }
+}
+
+void Engine::EndRoutinesOf(const Component& owner) {
+  EndAwaitedRoutinesOf(owner);
+  KillRoutinesOf(owner);
+}
+
 void Engine::StopRoutines(const Component& owner, std::string_view name) {
   for (auto& t : routines_)
     if (t->ownerRaw == &owner && !t->name.empty() && t->name == name) t->dead = true;
@@ -351,7 +355,10 @@ void Engine::RunRoutines() {
     if (t->dead || !t->owner) continue;
     RoutineClock::SetContext([t] { return DescribeTask(*t); });
     t->running = true;
-    bool alive = t->routine.Tick(time_.time, time_.frameCount);
+    // A wait's predicate that throws ends the routine, as a throw in its body would.
+    bool alive = false;
+    Guarded([t] { return "routine " + DescribeTask(*t); },
+            [&] { alive = t->routine.Tick(time_.time, time_.frameCount); });
     t->running = false;
     if (!alive) t->dead = true;
   }
@@ -465,7 +472,7 @@ void Engine::RunDestroys() {
       Component* c = r.get();
       if (!c || c->destroyed_) continue;
       Deactivate(*c);
-      KillRoutinesOf(*c);
+      EndRoutinesOf(*c);
       c->destroyed_ = true;
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       GameObject* o = c->gameObject();
@@ -492,7 +499,7 @@ void Engine::FreeObject(GameObject* root) {
     for (auto& c : o->components_)
       if (!c->destroyed_) {
         Deactivate(*c);
-        KillRoutinesOf(*c);
+        EndRoutinesOf(*c);
       }
   for (auto* o : subtree)
     for (auto& c : o->components_)
@@ -570,11 +577,7 @@ bool Engine::LoadSceneNow(std::string_view name) {
   sceneName_ = std::string(name);
   {
     BuildScope scope(*this);
-    try {
-      (*builder)(*this);
-    } catch (const std::exception& e) {
-      Log::Error("Building scene '" + sceneName_ + "' failed: " + e.what());
-    }
+    Guarded([&] { return "building scene '" + sceneName_ + "'"; }, [&] { (*builder)(*this); });
   }
   Events::Emit("scene", {{"name", sceneName_}});
   return true;

@@ -175,6 +175,9 @@ class Engine {
   void UnloadAll();
   void FreeObject(GameObject* object);
   void KillRoutinesOf(const Component& owner);
+  void EndAwaitedRoutinesOf(const Component& owner);
+  // When a component is deactivated or destroyed.
+  void EndRoutinesOf(const Component& owner);
   void SweepRoutines();
   const std::vector<Component*>& OrderedComponents();
   GameObject* CloneHierarchy(GameObject& original, GameObject* parent);

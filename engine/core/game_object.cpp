@@ -1,8 +1,7 @@
 #include "engine/core/game_object.h"
 
-#include <exception>
-
 #include "engine/core/engine.h"
+#include "engine/core/guarded.h"
 
 namespace pb {
 
@@ -48,15 +47,8 @@ int GameObject::CallOnComponents(std::string_view method, const Value& arg) {
     const NamedMethod* m = c->classInfo().FindMethod(method);
     if (!m) continue;
     ++reached;
-    try {
-      (*m)(*c, arg);
-    } catch (const std::exception& e) {
-      Log::Error("Exception in " + c->classInfo().name + "." + std::string(method) + " on '" +
-                 name + "': " + e.what());
-    } catch (...) {
-      Log::Error("Exception in " + c->classInfo().name + "." + std::string(method) + " on '" +
-                 name + "'");
-    }
+    Guarded([&] { return c->classInfo().name + "." + std::string(method) + " on '" + name + "'"; },
+            [&] { (*m)(*c, arg); });
   }
   return reached;
 }

@@ -1,34 +1,51 @@
 #include "engine/core/routine.h"
 
-#include <exception>
-#include <string>
-
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/routine_clock.h"
 
 namespace pb {
+namespace detail {
 
-void Routine::promise_type::unhandled_exception() {
-  failed = true;
-  std::string what = "unknown exception";
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-  }
-  Log::Error("Exception in routine " + RoutineClock::Context() + ": " + what);
+void RoutineFrame::SetWait(WaitKind kind) {
+  child = nullptr;
+  waitKind = kind;
+  predicate = nullptr;
+  minFrame = RoutineClock::Frame() + 1;
 }
 
+// The error travels up to the routine the engine runs, which logs it.
+void RoutineFrame::Fail() {
+  error = std::current_exception();
+  if (!parent) LogCaughtException("routine " + RoutineClock::Context());
+}
+
+}  // namespace detail
+
 void Routine::Begin() {
-  if (handle_ && !handle_.done()) handle_.resume();
+  if (valid() && !done()) handle().resume();
 }
 
 bool Routine::Tick(double now, int64_t frame) {
+  using WaitKind = detail::RoutineFrame::WaitKind;
   if (done()) return false;
-  Handle leaf = handle_;
-  while (leaf.promise().child) leaf = leaf.promise().child;
-  auto& p = leaf.promise();
+  detail::RoutineFrame* root = this->frame();
+  detail::RoutineFrame* leaf = root;
+  for (;;) {
+    if (leaf->OwnerIsGone()) {
+      if (leaf == root) return false;
+      Log::Warning("A routine awaited by " + RoutineClock::Context() + " ended with " +
+                   (leaf->endedWith.empty() ? std::string("its component") : leaf->endedWith) +
+                   "; the awaiting routine goes on.");
+      // The awaited routine ends with its owner; its caller goes on, and
+      // its frame is freed as the caller's await completes.
+      leaf->parent->self.resume();
+      return !done();
+    }
+    if (!leaf->child) break;
+    leaf = leaf->child;
+  }
+  auto& p = *leaf;
   if (frame < p.minFrame) return true;
   switch (p.waitKind) {
     case WaitKind::Seconds:
@@ -38,37 +55,49 @@ bool Routine::Tick(double now, int64_t frame) {
     case WaitKind::Predicate:
       if (p.predicate && !p.predicate()) return true;
       break;
+    case WaitKind::Poll:
+      if (now + 1e-6 < p.resumeAt) return true;
+      if (p.predicate && !p.predicate()) {
+        p.resumeAt = now + double(p.interval);
+        p.minFrame = frame + 1;
+        return true;
+      }
+      // Met: one more frame.
+      p.SetWait(WaitKind::Frame);
+      return true;
     case WaitKind::Frame:
     case WaitKind::None:
       break;
   }
   p.waitKind = WaitKind::None;
   p.predicate = nullptr;
-  leaf.resume();
+  leaf->self.resume();
   return !done();
 }
 
-void WaitSeconds::await_suspend(Routine::Handle h) const {
-  auto& p = h.promise();
-  p.child = {};
-  p.waitKind = Routine::WaitKind::Seconds;
-  p.resumeAt = RoutineClock::Now() + double(seconds);
-  p.minFrame = RoutineClock::Frame() + 1;
+void WaitSeconds::Suspend(detail::RoutineFrame& f) const {
+  f.SetWait(detail::RoutineFrame::WaitKind::Seconds);
+  f.resumeAt = RoutineClock::Now() + double(seconds);
 }
 
-void WaitNextFrame::await_suspend(Routine::Handle h) const {
-  auto& p = h.promise();
-  p.child = {};
-  p.waitKind = Routine::WaitKind::Frame;
-  p.minFrame = RoutineClock::Frame() + 1;
+void WaitNextFrame::Suspend(detail::RoutineFrame& f) const {
+  f.SetWait(detail::RoutineFrame::WaitKind::Frame);
 }
 
-void WaitUntil::await_suspend(Routine::Handle h) const {
-  auto& p = h.promise();
-  p.child = {};
-  p.waitKind = Routine::WaitKind::Predicate;
-  p.predicate = predicate;
-  p.minFrame = RoutineClock::Frame() + 1;
+void WaitUntil::Suspend(detail::RoutineFrame& f) const {
+  f.SetWait(detail::RoutineFrame::WaitKind::Predicate);
+  f.predicate = predicate;
+}
+
+void PollUntil::Suspend(detail::RoutineFrame& f) const {
+  if (predicate && predicate()) {
+    f.SetWait(detail::RoutineFrame::WaitKind::Frame);
+    return;
+  }
+  f.SetWait(detail::RoutineFrame::WaitKind::Poll);
+  f.predicate = predicate;
+  f.interval = interval;
+  f.resumeAt = RoutineClock::Now() + double(interval);
 }
 
 }  // namespace pb

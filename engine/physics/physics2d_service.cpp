@@ -1,9 +1,8 @@
 #include "engine/physics/physics2d_service.h"
 
-#include <exception>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/core/guarded.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/trigger_listener.h"
 
@@ -90,18 +89,14 @@ void Physics2DService::Deliver(const Event& e) {
     // A listener earlier in the list may have deactivated the object.
     if (!receiver->activeInHierarchy()) return;
     const char* hook = e.enter ? "OnTriggerEnter2D" : "OnTriggerExit2D";
-    try {
-      if (e.enter) {
-        listener->OnTriggerEnter2D(e.other.get());
-      } else {
-        listener->OnTriggerExit2D(e.other.get());
-      }
-    } catch (const std::exception& ex) {
-      Log::Error(std::string("Exception in ") + hook + " on '" + receiver->name +
-                 "': " + ex.what());
-    } catch (...) {
-      Log::Error(std::string("Exception in ") + hook + " on '" + receiver->name + "'");
-    }
+    Guarded([&] { return std::string(hook) + " on '" + receiver->name + "'"; },
+            [&] {
+              if (e.enter) {
+                listener->OnTriggerEnter2D(e.other.get());
+              } else {
+                listener->OnTriggerExit2D(e.other.get());
+              }
+            });
   }
 }
 

@@ -1,11 +1,11 @@
 #include "engine/platform/headless_services.h"
 
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 
 namespace pb {
@@ -109,15 +109,7 @@ void HeadlessSocialSdk::Pump() {
   initRequested_ = false;
   // Moved out first: a callback may call Init again, which queues for the next Pump.
   auto callbacks = std::exchange(pending_, {});
-  for (auto& callback : callbacks) {
-    try {
-      callback();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("SocialSdk: init callback threw: ") + e.what());
-    } catch (...) {
-      Log::Error("SocialSdk: init callback threw");
-    }
-  }
+  for (auto& callback : callbacks) Guarded("a SocialSdk init callback", callback);
 }
 
 }  // namespace pb

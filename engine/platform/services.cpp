@@ -1,7 +1,7 @@
 #include "engine/platform/services.h"
 
-#include <exception>
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 
 namespace pb {
@@ -25,13 +25,7 @@ void Browser::OpenURL(std::string_view url) {
   std::string link(url);
   if (onOpen) {
     // A failing observer must not keep the link from opening.
-    try {
-      onOpen(link);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Browser: onOpen threw: ") + e.what());
-    } catch (...) {
-      Log::Error("Browser: onOpen threw");
-    }
+    Guarded("Browser onOpen", [&] { onOpen(link); });
   }
   Open(link);
 }

@@ -9,11 +9,18 @@ namespace pb {
 DragBack::DragBack(GameObject& actor, Settings settings, std::vector<Ref<Renderer>> renderers)
     : _actor(&actor), _settings(std::move(settings)), _renderers(std::move(renderers)) {
   if (auto* own = actor.GetComponent<Renderer>()) _renderers.insert(_renderers.begin(), own);
-  _home = actor.transform().position();
+  _home = _dragStart = actor.transform().position();
+}
+
+void DragBack::SetHome(Vector3 home) {
+  _home = home;
+  _homePinned = true;
 }
 
 void DragBack::FingerDown() {
-  if (_actor) _home = _actor->transform().position();
+  if (!_actor) return;
+  _dragStart = _actor->transform().position();
+  if (!_homePinned) _home = _dragStart;
 }
 
 void DragBack::DragStarted() {
@@ -28,7 +35,7 @@ void DragBack::DragStarted() {
 }
 
 void DragBack::Follow(Vector2 travel) {
-  if (_actor) _actor->transform().SetPosition(_home + Vector3(travel));
+  if (_actor) _actor->transform().SetPosition(_dragStart + Vector3(travel));
 }
 
 void DragBack::FlyBack() {

@@ -37,6 +37,9 @@ class DragBack {
   // Raises the actor's own renderer and those given.
   DragBack(GameObject& actor, Settings settings, std::vector<Ref<Renderer>> renderers = {});
 
+  // Pins the place it flies back to: from now on a finger coming down while
+  // it is away (mid-flight) no longer makes that spot its home.
+  void SetHome(Vector3 home);
   void FingerDown();
   void DragStarted();
   void Follow(Vector2 travel);
@@ -52,6 +55,8 @@ class DragBack {
   std::vector<Ref<Renderer>> _renderers;
   std::vector<int> _restingOrders;
   Vector3 _home;
+  Vector3 _dragStart;
+  bool _homePinned = false;
 };
 
 }  // namespace pb

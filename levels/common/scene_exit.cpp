@@ -6,14 +6,10 @@
 
 namespace pb {
 
-std::string SceneExit::Describe() const {
-  if (!level) return "scene '" + sceneName + "'";
-  return "level " + LevelIDName(*level);
-}
-
-bool SceneExit::CanLoad() const {
-  if (level) return LevelsManager::CanLoad(*level);
-  return SceneRegistry::FindScene(sceneName) != nullptr;
+std::string SceneExit::WhyNot() const {
+  if (level)
+    return LevelsManager::CanLoad(*level) ? "" : "level " + LevelIDName(*level) + " has no scene";
+  return SceneRegistry::FindScene(sceneName) ? "" : "scene '" + sceneName + "' is not registered";
 }
 
 bool SceneExit::Load(Engine& engine) const {

@@ -17,9 +17,10 @@ struct SceneExit {
   static SceneExit ToScene(std::string name) { return {std::move(name), std::nullopt}; }
   static SceneExit ToLevel(LevelID id) { return {{}, id}; }
 
-  // The scene it would load ("" when the level table has no row).
-  std::string Describe() const;
-  bool CanLoad() const;
+  // Why it cannot load now: "scene 'X' is not registered", "level X has no
+  // scene"; "" when it can.
+  std::string WhyNot() const;
+  bool CanLoad() const { return WhyNot().empty(); }
   // Asks for the load; false when nothing was asked.
   bool Load(Engine& engine) const;
 };

@@ -24,7 +24,9 @@ struct ScreenStretch {
   float OnScreen(float x) const { return x + halfWidthDifference * x / referenceHalfWidth; }
   // A point meant to lie off screen moves outwards by the whole extra half
   // width, so it stays just as far beyond its edge.
-  float OffScreen(float x) const { return x < 0 ? x - halfWidthDifference : x + halfWidthDifference; }
+  float OffScreen(float x) const {
+    return x < 0 ? x - halfWidthDifference : x + halfWidthDifference;
+  }
   Vector3 OnScreen(Vector3 p) const { return {OnScreen(p.x), p.y, p.z}; }
   Vector3 OffScreen(Vector3 p) const { return {OffScreen(p.x), p.y, p.z}; }
 };

@@ -83,8 +83,7 @@ void StoryLevelManager::AttachPanelPress() {
 
 // ------------------------------------------------------------------ presses
 
-void StoryLevelManager::PressWasRecognized(PressGestureRecognizer& recognizer,
-                                           GameObject& target) {
+void StoryLevelManager::PressWasRecognized(PressGestureRecognizer& recognizer, GameObject& target) {
   if (ladybird && &target == ladybird.get()) {
     LadybirdWasPressed();
   } else if (&target == PanelPressTarget()) {
@@ -139,8 +138,8 @@ bool StoryLevelManager::LeaveFor(SceneExit exit) {
   if (_isExiting) return false;
   // Checked before anything stops: a fade to white with nothing to load
   // would leave the child in front of a white screen.
-  if (!exit.CanLoad()) {
-    Log::Error("[LeaveFor] " + exit.Describe() + " cannot be loaded; staying in this scene.");
+  if (std::string whyNot = exit.WhyNot(); !whyNot.empty()) {
+    Log::Error("[LeaveFor] " + whyNot + "; staying in this scene.");
     return false;
   }
   _isExiting = true;
@@ -160,8 +159,8 @@ Routine StoryLevelManager::Exit(SceneExit exit) {
   ForceFade(1);
   co_await nextFrame();
   if (exit.Load(engine())) co_return;
-  // Gone from the game since the start of the exit: the scene comes back.
-  Log::Error("[LeaveFor] " + exit.Describe() + " could not be loaded; staying in this scene.");
+  // Gone from the game since the exit began: the scene comes back.
+  Log::Error("[LeaveFor] " + exit.WhyNot() + "; staying in this scene.");
   FadeTo(0, 0.5f);
   _isExiting = false;
   _isTransitioning = false;

@@ -111,7 +111,6 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
 
   // ---- State ----
   bool _panelWasPressed = false;
-  bool _wasLadybirdPressed = false;
   bool _isTransitioning = false;
 
   Level3LadybirdScript* narrator() const { return _ladybirdScript.get(); }
@@ -122,8 +121,8 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
   bool isExiting() const { return _isExiting; }
 
   // ---- Reached by name ----
-  void NextLevelButtonWasTapped();
-  void PrevLevelButtonWasTapped();
+  virtual void NextLevelButtonWasTapped();
+  virtual void PrevLevelButtonWasTapped();
   // Clears the flag, looks every 1/30 s, ends one frame after the tap.
   Routine WaitForPanelPress();
   virtual void StopSoundsAndGameLogic();
@@ -158,8 +157,8 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
   // Finds the actors and sets the manager as their delegate; runs before
   // the presses are added and the first routine starts.
   virtual void OnSceneStart() {}
-  // Default: only sets _wasLadybirdPressed.
-  virtual void LadybirdWasPressed() { _wasLadybirdPressed = true; }
+  // Levels that only poll for the narrator's tap keep their own flag here.
+  virtual void LadybirdWasPressed() {}
   virtual void OtherPressWasRecognized(PressGestureRecognizer&, GameObject&) {}
   // The routines the arrows start now; "" starts nothing.
   virtual std::string NextArrowRoutine() const { return ""; }

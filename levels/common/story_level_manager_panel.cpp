@@ -47,7 +47,8 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
   _shownPanel = shown;
   _shownPanelTextID = d.textID;
   if (shown) shown->SetActive(true);
-  if (text) text->text = d.composedText.empty() ? LangManager::GetTextFor(d.textID) : d.composedText;
+  if (text)
+    text->text = d.composedText.empty() ? LangManager::GetTextFor(d.textID) : d.composedText;
   if (Level3LadybirdScript* n = _ladybirdScript.get()) {
     n->transform().SetPosition(n->panelPosition);
     n->ScaleToPanelScale();
@@ -55,7 +56,8 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
     n->SetSortingOrder(kNarratorPanelSortingOrder);
   }
   auto* audio = AudioManager::Instance();
-  if (audio) audio->PlaySoundEffect(AudioClipID::COMMON_SFX_LADYBIRD_PANEL, kPanelSoundVolume, true);
+  if (audio)
+    audio->PlaySoundEffect(AudioClipID::COMMON_SFX_LADYBIRD_PANEL, kPanelSoundVolume, true);
   if (!d.clips.empty()) {
     NarratorSays({.clips = d.clips,
                   .pausesAfterClips = std::vector<float>(d.clips.size(), d.pauseAfterClip),
@@ -64,6 +66,7 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
                   .volume = kPanelLineVolume});
   }
   if (d.fireworks) StartFireworks();
+  if (d.onShown) d.onShown();
   if (shown) TellPanelShown(*shown, ToString(d.textID));
 
   // ---- the tap, or a newer panel
@@ -91,6 +94,7 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
     if (d.narratorIdlesOnClosing) n->PlayIdle(false);
   }
   DimTo(0, kDimOutSeconds);
+  if (d.beforeHidden) d.beforeHidden();
   if (shown) {
     shown->SetActive(false);
     TellPanelHidden(*shown, ToString(d.textID));

@@ -1,6 +1,5 @@
 #include "levels/level01/level1_manager.h"
 
-#include "content/data/scene_clip_lists.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -9,9 +8,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/common/camera_hint.h"
 #include "levels/level01/level1_ladybird_audio_handler.h"
 #include "levels/level01/level1_lubka_script.h"
 #include "levels/level01/level1_magnifying_glass_script.h"
@@ -59,11 +58,8 @@ void Level1Manager::Describe(ClassBuilder<Level1Manager>& c) {
       .routine("WiggleMagGlass", &Level1Manager::WiggleMagGlass)
       .routine("TryToPlayLadybirdDirectingLinesForMagGlass",
                &Level1Manager::TryToPlayLadybirdDirectingLinesForMagGlass)
-      .routine("WaitForPanelPress", &Level1Manager::WaitForPanelPress)
       .routine("GoToNextLevel", &Level1Manager::GoToNextLevel)
       .routine("GoToPrevLevel", &Level1Manager::GoToPrevLevel)
-      .method("NextLevelButtonWasTapped", &Level1Manager::NextLevelButtonWasTapped)
-      .method("PrevLevelButtonWasTapped", &Level1Manager::PrevLevelButtonWasTapped)
       .method("OnCompleteStripedFlyPath", &Level1Manager::OnCompleteStripedFlyPath)
       .method("OnCompleteStripedFlyMoveToMagGlass",
               &Level1Manager::OnCompleteStripedFlyMoveToMagGlass)
@@ -73,24 +69,18 @@ void Level1Manager::Describe(ClassBuilder<Level1Manager>& c) {
 
 // ---------------------------------------------------------------- lifecycle
 
+// The narrator's tap comes after the actors' until the tutorial reaches her.
+Level1Manager::Level1Manager() { narratorPressPriority = 50; }
+
 void Level1Manager::Awake() {
-  GameManager::Awake();
+  StoryLevelManager::Awake();
   Publish(this);
   // From the first visit of the meadow on, the engine reports one finger.
   engine().input().SetMultiTouchEnabled(false);
 }
 
-void Level1Manager::OnEnable() {
-  if (_ladybirdPressGR) TouchDispatcher::Subscribe(_ladybirdPressGR.get(), _ladybirdTouchPriority);
-}
-
-void Level1Manager::OnDisable() {
-  if (_ladybirdPressGR) TouchDispatcher::Unsubscribe(_ladybirdPressGR.get());
-}
-
 void Level1Manager::Start() {
-  auto* audio = AudioManager::Instance();
-  if (audio) audio->LoadClips(Level1ClipList(), false);
+  LoadClipList();
 
   ForceFade(1);
   FadeIn(1.2f);
@@ -106,17 +96,9 @@ void Level1Manager::Start() {
     _ladybirdScript = ladybird->GetComponent<Level3LadybirdScript>();
     _ladybirdAudioHandler = ladybird->GetComponent<Level1LadybirdAudioHandler>();
     if (_ladybirdScript) _ladybirdScript->eventsDelegate = this;
-    auto* press = ladybird->AddComponent<PressGestureRecognizer>();
-    press->gestureResultDelegate = _ladybirdScript.get();
-    _ladybirdPressGR = press;
-    TouchDispatcher::Subscribe(press, _ladybirdTouchPriority);
   }
-
-  if (GameObject* fadeObject = fadePanelObject()) {
-    auto* press = fadeObject->AddComponent<PressGestureRecognizer>();
-    press->gestureResultDelegate = this;
-    _fadePanelPressGR = press;
-  }
+  AttachNarratorPress();
+  AttachPanelPress();
 
   if (stripedFly) {
     _stripedFlyScript = stripedFly->GetComponent<Level1StripedFly>();
@@ -135,7 +117,8 @@ void Level1Manager::Start() {
     if (auto* r = magGlass->GetComponent<Renderer>()) magGlassInitialSortingOrder = r->sortingOrder;
   }
 
-  if (audio) audio->PlaySoundEffect(ID::LEVEL1_SFX_MEADOW, 0.2f, true);
+  if (auto* audio = AudioManager::Instance())
+    audio->PlaySoundEffect(ID::LEVEL1_SFX_MEADOW, 0.2f, true);
 
   StartRoutine("SetupTutorialArrow");
   StartRoutine("SignSqueak");
@@ -198,23 +181,15 @@ void Level1Manager::AudioPlaybackDidFinish(AudioClipID clipID) {
   if (clipID == ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2) _didLadybirdExplainAboutLubka = true;
 }
 
-void Level1Manager::PressWasRecognized(PressGestureRecognizer&, GameObject& target) {
-  if (&target == fadePanelObject()) {
-    _panelWasPressed = true;
-  } else if (_tutorialArrowBackground.get() == &target) {
-    _tutorialArrowBackgroundWasPressed = true;
-  }
+void Level1Manager::OtherPressWasRecognized(PressGestureRecognizer&, GameObject& target) {
+  if (_tutorialArrowBackground.get() == &target) _tutorialArrowBackgroundWasPressed = true;
 }
 
 // ---------------------------------------------------------- the start arrow
 
 Routine Level1Manager::SetupTutorialArrow() {
-  if (GameObject* background = _tutorialArrowBackground.get()) {
-    auto* press = background->AddComponent<PressGestureRecognizer>();
-    press->gestureResultDelegate = this;
-    _tutorialArrowPressGR = press;
-    TouchDispatcher::Subscribe(press, kTutorialArrowPriority);
-  }
+  if (GameObject* background = _tutorialArrowBackground.get())
+    _tutorialArrowPress.Attach(*background, this, kTutorialArrowPriority);
   if (GameObject* arrow = _tutorialArrow.get()) {
     tween::scaleTo(arrow, {1.1f, 1.1f, 1})
         .time(5.5f)
@@ -230,7 +205,7 @@ Routine Level1Manager::SetupTutorialArrow() {
 
   while (!_tutorialArrowBackgroundWasPressed) co_await nextFrame();
 
-  if (_tutorialArrowPressGR) TouchDispatcher::Unsubscribe(_tutorialArrowPressGR.get());
+  _tutorialArrowPress.Unsubscribe();
   if (_tutorialArrowBackground) engine().Destroy(_tutorialArrowBackground.get());
   if (_tutorialArrow) {
     tween::fadeTo(_tutorialArrow.get(), 0).time(0.27f).ease(Ease::OutQuad).start();
@@ -256,10 +231,7 @@ Routine Level1Manager::Game() {
   co_await wait(0.5f);
 
   // From now on the ladybird's tap comes before the overlay
-  if (_ladybirdPressGR) {
-    _ladybirdTouchPriority = kLadybirdTutorialPriority;
-    TouchDispatcher::ChangeTouchPriority(_ladybirdPressGR.get(), kLadybirdTutorialPriority);
-  }
+  _ladybirdPress.ChangePriority(kLadybirdTutorialPriority);
   co_await WaitForInputFromLadybird();
 
   // Hallo, find the glass
@@ -349,19 +321,7 @@ Routine Level1Manager::Game() {
   {
     float maxX = CameraManager::Instance() ? CameraManager::Instance()->maxX : 0.f;
     float offset = 600 - (500 - maxX);
-    if (Camera* camera = Camera::main(engine())) {
-      tween::moveBy(camera->gameObject(), {offset, 0, 0})
-          .name("HintCameraMove")
-          .time(1.5f)
-          .ease(Ease::InOutQuad)
-          .start();
-      tween::moveBy(camera->gameObject(), {-offset, 0, 0})
-          .name("HintCameraMove")
-          .time(1.5f)
-          .delay(1.501f)
-          .ease(Ease::InOutQuad)
-          .start();
-    }
+    if (Camera* camera = Camera::main(engine())) ShowCameraHint(*camera->gameObject(), offset);
     // The overlay keeps the hole it has now; the enlargement, which would
     // only talk to a receiver that is gone, ends here.
     if (tutorialOverlayManager) engine().Destroy(tutorialOverlayManager.get());
@@ -477,17 +437,11 @@ Routine Level1Manager::WaitForUserToDragLubka() {
 }
 
 Routine Level1Manager::WaitForLadybirdToExplainLubka() {
-  // From the second poll on (the lines were just requested), a second line
-  // dropped without a report because a High line stopped the first ends the
-  // wait too.
-  for (int poll = 1; !_didLadybirdExplainAboutLubka; ++poll) {
-    auto* audio = AudioManager::Instance();
-    if (poll >= 2 &&
-        (!audio || (!audio->IsCurrentOrQueued(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_1) &&
-                    !audio->IsCurrentOrQueued(ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2))))
-      break;
-    co_await wait(1.0f / 15.0f);
-  }
+  // A second line dropped without a report, because a High line stopped the
+  // first, ends the wait too.
+  const std::vector<AudioClipID> lines = {ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_1,
+                                          ID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2};
+  co_await LineEnds(lines);
 }
 
 Routine Level1Manager::WaitForLubkaToLookThroughMagGlass() {

@@ -11,8 +11,7 @@
 #include "engine/core/instance.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
-#include "framework/scene/game_manager.h"
+#include "levels/common/story_level_manager.h"
 #include "levels/level01/level1_interfaces.h"
 #include "narration/audio/audio_callback_target.h"
 #include "narration/audio/audio_clip_id.h"
@@ -34,19 +33,19 @@ class Text;
 // The meadow's scene manager: the tutorial under the dark overlay, what the
 // glass, Lubka and the fly report, the fly's routes, the hints, the arrows,
 // the final panel and leaving. One per scene.
-class Level1Manager : public GameManager,
+class Level1Manager : public StoryLevelManager,
                       public Singleton<Level1Manager>,
                       public ILevel3LadybirdSubscriber,
                       public IAudioCallbackTarget,
-                      public IPressSubscriber,
                       public ILevel1LubkaSubscriber,
                       public ILevel1MagGlassSubscriber,
                       public ILevel1LadybirdSubscriber {
-  PB_COMPONENT(Level1Manager, GameManager)
+  PB_COMPONENT(Level1Manager, StoryLevelManager)
  public:
   enum class StripedFlyDirections { Right = 0, Left = 1 };
 
   static void Describe(ClassBuilder<Level1Manager>& c);
+  Level1Manager();
 
   // ---- Scene data ----
   Ref<ParticleSystem> ladybirdVisualCue;
@@ -57,10 +56,8 @@ class Level1Manager : public GameManager,
   Ref<GameObject> nextLevelButtonGlow, prevLevelButtonGlow;
   int glowCounter = 0;
   int glowCounterThreshold = 14;
-  Ref<GameObject> panel;
   Ref<Text> textPanel;
   Ref<GameObject> magGlass;
-  Ref<GameObject> ladybird;
   Ref<GameObject> lubka;
   int lubkaTextsCount = 3;
   Ref<GameObject> stripedFly;
@@ -71,8 +68,6 @@ class Level1Manager : public GameManager,
   Ref<Level1TutorialOverlayManager> tutorialOverlayManager;
   Ref<GameObject> _tutorialArrowBackground;
   Ref<GameObject> _tutorialArrow;
-  Ref<InterActivitiesNavigationHandler> navigationHandler;
-  int _ladybirdTouchPriority = 50;
 
   // ---- Set when the scene starts ----
   Vector3 magGlassOriginalPosition;
@@ -83,7 +78,6 @@ class Level1Manager : public GameManager,
   int stripedFlyInitialSortingOrder = 0;
 
   // ---- State (read by the tests and the actors) ----
-  bool _panelWasPressed = false;
   bool _wasLadybirdPressed = false;
   bool _wasLadybirdMagnified = false;
   bool _wasLubkaPressed = false;
@@ -103,9 +97,6 @@ class Level1Manager : public GameManager,
   bool _tutorialArrowBackgroundWasPressed = false;
   bool _navigationWasRequested = false;
 
-  PressGestureRecognizer* ladybirdPressGR() const { return _ladybirdPressGR.get(); }
-  PressGestureRecognizer* fadePanelPressGR() const { return _fadePanelPressGR.get(); }
-
   // ---- Reports ----
   void Level3LadybirdWasPressed(GameObject& target) override;
   void LadybirdWasPressed() override;
@@ -117,9 +108,8 @@ class Level1Manager : public GameManager,
   void OnDraggingItem(GameObject& target, Vector2 position) override;
   void OnStopDragging(GameObject& target) override;
   void AudioPlaybackDidFinish(AudioClipID clipID) override;
-  void PressWasRecognized(PressGestureRecognizer& gestureRecognizer, GameObject& target) override;
-  void NextLevelButtonWasTapped();
-  void PrevLevelButtonWasTapped();
+  void NextLevelButtonWasTapped() override;
+  void PrevLevelButtonWasTapped() override;
 
   // ---- Hints and the fly (reports file) ----
   AudioClipID GetNextLineForLubka();
@@ -155,7 +145,6 @@ class Level1Manager : public GameManager,
 
   // ---- Arrows, panel, leaving ----
   Routine ShowHelp(bool fireworks);
-  Routine WaitForPanelPress();
   Routine GoToNextLevel();
   Routine GoToPrevLevel();
   void GlowArrows();
@@ -168,10 +157,9 @@ class Level1Manager : public GameManager,
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
+  void OtherPressWasRecognized(PressGestureRecognizer& recognizer, GameObject& target) override;
 
  private:
   // Checks at once and then every `interval`; one more frame once it holds.
@@ -181,21 +169,16 @@ class Level1Manager : public GameManager,
   void UpdateHoleCenter(int index, Vector3 center);
   void SetGlassBodyTrigger(bool isTrigger);
   bool PlayLadybirdLine(AudioClipID clipID, int priority, bool reporting);
-  Routine LeaveFor(std::string sceneName);
   bool IsFly(const GameObject& target) const;
   bool IsGlass(const GameObject& target) const;
   void SetFlySortingOrder(int order);
   void SetGlassSortingOrder(int order);
 
-  Ref<PressGestureRecognizer> _fadePanelPressGR;
-  Ref<PressGestureRecognizer> _ladybirdPressGR;
-  Ref<PressGestureRecognizer> _tutorialArrowPressGR;
-  Ref<Level3LadybirdScript> _ladybirdScript;
+  PressSubscription _tutorialArrowPress;
   Ref<Level1LadybirdAudioHandler> _ladybirdAudioHandler;
   Ref<Level1StripedFly> _stripedFlyScript;
   // The fly's parent when the scene started (none: the scene root).
   Ref<GameObject> _stripedFlyTransformParent;
-  bool _leaving = false;
 };
 
 }  // namespace pb

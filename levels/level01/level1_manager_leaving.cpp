@@ -5,11 +5,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/input/touch_dispatcher.h"
+#include "framework/scene/panel_event.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level01/level1_manager.h"
 
-#include "engine/core/scene_registry.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/narrator/level3_ladybird_script.h"
 #include "narration/text/lang_manager.h"
@@ -18,7 +17,6 @@ namespace pb {
 namespace {
 
 using ID = AudioClipID;
-constexpr int kPanelBlockerPriority = -100;
 
 Image* ImageOf(const Ref<GameObject>& object) {
   return object ? object->GetComponent<Image>() : nullptr;
@@ -31,7 +29,7 @@ void SetScale(const Ref<GameObject>& object, Vector3 scale) {
 }  // namespace
 
 void Level1Manager::NextLevelButtonWasTapped() {
-  if (!_isTutorialDone || _leaving) return;
+  if (!_isTutorialDone || isPanelWaiting() || _isTransitioning) return;
   Log::Info("Go to next level.");
   _navigationWasRequested = true;
   if (navigationHandler) navigationHandler->StopNextArrowGlow();
@@ -39,7 +37,7 @@ void Level1Manager::NextLevelButtonWasTapped() {
 }
 
 void Level1Manager::PrevLevelButtonWasTapped() {
-  if (!_isTutorialDone || _leaving) return;
+  if (!_isTutorialDone || isPanelWaiting() || _isTransitioning) return;
   Log::Info("Go to prev level.");
   _navigationWasRequested = true;
   StartRoutine("GoToPrevLevel");
@@ -48,13 +46,12 @@ void Level1Manager::PrevLevelButtonWasTapped() {
 Routine Level1Manager::ShowHelp(bool fireworks) {
   // The panel is the last thing the scene shows: the tutorial and its hints
   // would cut its summary.
-  _leaving = true;
   StopRoutine("Game");
   StopRoutine("WiggleMagGlass");
   StopRoutine("TryToPlayLadybirdDirectingLinesForMagGlass");
 
-  if (_fadePanelPressGR) TouchDispatcher::Subscribe(_fadePanelPressGR.get(), kPanelBlockerPriority);
-  if (_ladybirdPressGR) _ladybirdPressGR->touchesEnabled = false;
+  _fadePanelPress.SetTouchesEnabled(true);
+  _ladybirdPress.SetTouchesEnabled(false);
   if (navigationHandler) navigationHandler->areArrowsActive = false;
   DimTo(0.85f, 0.5f);
   co_await wait(0.5f);
@@ -74,17 +71,16 @@ Routine Level1Manager::ShowHelp(bool fireworks) {
     float s = narrator->panelScale;
     narrator->transform().SetLocalScale({s, s, s});
   }
-  if (auto* audio = AudioManager::Instance()) {
-    const AudioClipID lines[] = {ID::LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN,
-                                 ID::LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN_2};
-    const float pauses[] = {0.35f, 0.f};
-    bool accepted = audio->PlayDialog(lines, pauses, 0.5f, nullptr, _ladybirdScript.get(),
-                                      AudioDialogPriority::High, true);
-    if (accepted && _ladybirdScript) _ladybirdScript->Talk(true, TextID::NONE);
-  }
+  NarratorSays({.clips = {ID::LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN,
+                          ID::LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN_2},
+                .pausesAfterClips = {0.35f},
+                .interruptCurrent = true});
 
   if (textPanel) textPanel->text = LangManager::GetTextFor(TextID::LEVEL1_LADYBIRD_FINAL_SCREEN);
-  if (panel) panel->SetActive(true);
+  if (panel) {
+    panel->SetActive(true);
+    TellPanelShown(*panel, ToString(TextID::LEVEL1_LADYBIRD_FINAL_SCREEN));
+  }
   if (fireworks) StartFireworks();
 
   co_await WaitForPanelPress();
@@ -94,36 +90,18 @@ Routine Level1Manager::ShowHelp(bool fireworks) {
     audio->StopCurrentDialog();
   }
   if (_ladybirdScript) _ladybirdScript->PlayIdle(false);
-  if (_fadePanelPressGR) TouchDispatcher::Unsubscribe(_fadePanelPressGR.get());
+  _fadePanelPress.SetTouchesEnabled(false);
   StartRoutine("GoToNextLevel");
 }
 
-Routine Level1Manager::WaitForPanelPress() {
-  _panelWasPressed = false;
-  co_await PollUntil([this] { return _panelWasPressed; });
+Routine Level1Manager::GoToNextLevel() {
+  LeaveFor(SceneExit::ToScene("Level2"));
+  co_return;
 }
 
-Routine Level1Manager::GoToNextLevel() { co_await LeaveFor("Level2"); }
-Routine Level1Manager::GoToPrevLevel() { co_await LeaveFor("Home"); }
-
-Routine Level1Manager::LeaveFor(std::string sceneName) {
-  // Checked first: a fade to white with nothing to load would leave a dead
-  // white screen.
-  if (!SceneRegistry::FindScene(sceneName)) {
-    Log::Error("[LeaveFor] scene '" + sceneName + "' is not registered; staying in this scene.");
-    if (navigationHandler) navigationHandler->areArrowsActive = true;
-    co_return;
-  }
-  // The arrows stay on screen while the screen whitens: one leave only.
-  _leaving = true;
-  if (navigationHandler) navigationHandler->areArrowsActive = false;
-  FadeTo(1, kLeaveSeconds);
-  if (auto* audio = AudioManager::Instance()) audio->StopBackgroundMusic(kLeaveSeconds);
-  co_await wait(kLeaveSeconds);
-  StopFade();
-  ForceFade(1);
-  co_await nextFrame();
-  engine().LoadScene(sceneName);
+Routine Level1Manager::GoToPrevLevel() {
+  LeaveFor(SceneExit::ToScene("Home"));
+  co_return;
 }
 
 // ------------------------------------------------------------ arrows' glow

@@ -41,15 +41,16 @@ float Level4StarsScript::viewHalfWidth() const {
 
 void Level4StarsScript::PopulateWithStars() {
   float w = 2 * viewHalfWidth() * 1.16f;
+  int count = 0;
   for (Vector2 point : PoissonDiskSample({-w / 2, -768}, {w / 2, 768}, kMinStarDistance)) {
-    GameObject* star = engine().Instantiate(kStarTemplate);
+    GameObject* star = engine().Instantiate(kStarTemplate, gameObject());
     if (!star) {
       Log::Error(std::string("[PopulateWithStars] the star template \"") + kStarTemplate +
                  "\" is missing: the sky has no stars.");
       return;
     }
+    star->name = "Star" + std::to_string(++count);  // each can be found by name
     star->transform().SetPosition({point.x, point.y, 0});
-    star->transform().SetParent(&transform());
     Dress(*star);
     MoveStar(star);
   }

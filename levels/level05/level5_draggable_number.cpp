@@ -9,7 +9,7 @@
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
-#include "levels/level05/level5_screen_width.h"
+#include "levels/common/screen_stretch.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/simple_audio_animation_callback.h"
 #include "narration/text/text_bubble_handler.h"
@@ -61,8 +61,8 @@ void Level5DraggableNumber::OnDisable() {
 }
 
 Routine Level5DraggableNumber::UpdateStartPosition() {
-  co_await until(level5::CameraWidthKnown);
-  _originalPosition.x = level5::StretchedX(_originalPosition.x);
+  co_await ScreenWidthKnown();
+  _originalPosition = ScreenStretch::Current().OnScreen(_originalPosition);
   initialPosition = _originalPosition;
   transform().SetPosition(_originalPosition);
 }

@@ -7,7 +7,7 @@
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
-#include "levels/level05/level5_screen_width.h"
+#include "levels/common/screen_stretch.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -50,10 +50,10 @@ void Level5Flyer::OnDestroy() {
 }
 
 Routine Level5Flyer::UpdateStartPosition() {
-  co_await until(level5::CameraWidthKnown);
-  _originalPosition.x = level5::StretchedX(_originalPosition.x);
-  // Off-screen points move by the whole extra width.
-  startPosition.x += level5::ExtraHalfWidth();
+  co_await ScreenWidthKnown();
+  const ScreenStretch stretch = ScreenStretch::Current();
+  _originalPosition = stretch.OnScreen(_originalPosition);
+  startPosition = stretch.OffScreen(startPosition);
   transform().SetPosition(startPosition);
 }
 

@@ -5,7 +5,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/tween/tween.h"
-#include "levels/level06/level6_stretch.h"
+#include "levels/common/screen_stretch.h"
 
 namespace pb {
 
@@ -33,8 +33,9 @@ void Level6Bag::Awake() {
 void Level6Bag::Start() { StartAnimation(); }
 
 Routine Level6Bag::UpdateStartPosition() {
-  co_await WaitForScreenWidth();
-  _originalPosition.x = StretchedX(_originalPosition.x);
+  co_await ScreenWidthKnown();
+  const ScreenStretch stretch = ScreenStretch::Current();
+  _originalPosition = stretch.OnScreen(_originalPosition);
   transform().SetPosition(_originalPosition);
 }
 

@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
-#include "levels/level06/level6_stretch.h"
+#include "levels/common/screen_stretch.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -25,10 +25,10 @@ void Level6DadiziHead::OnDestroy() {
 }
 
 Routine Level6DadiziHead::UpdateStartPosition() {
-  co_await WaitForScreenWidth();
-  _onScreenPosition.x = StretchedX(_onScreenPosition.x);
-  Vector3 p = transform().position();
-  transform().SetPosition({StretchedX(p.x), p.y, p.z});
+  co_await ScreenWidthKnown();
+  const ScreenStretch stretch = ScreenStretch::Current();
+  _onScreenPosition = stretch.OnScreen(_onScreenPosition);
+  transform().SetPosition(stretch.OnScreen(transform().position()));
 }
 
 void Level6DadiziHead::AppearOnScreen(float duration) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -32,11 +33,7 @@ void SimpleAudioAnimationCallback::StartTalkAnimation(AudioClipID clipID) {
     if (auto* bubble = GetComponent<TextBubbleHandler>()) {
       bubble->ShowBubble();
       // A text the table lacks must not cost the actor its talk animation.
-      try {
-        bubble->SetText(item->textID);
-      } catch (const std::exception& e) {
-        Log::Error("SimpleAudioAnimationCallback on \"" + name() + "\": " + e.what());
-      }
+      Guarded(*this, "SetText", [&] { bubble->SetText(item->textID); });
     } else {
       Log::Error("SimpleAudioAnimationCallback on \"" + name() +
                  "\" has no TextBubbleHandler: the subtitle is not shown.");

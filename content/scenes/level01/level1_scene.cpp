@@ -1,5 +1,6 @@
 #include "content/scenes/level01/level1_scene.h"
 
+#include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -252,6 +253,7 @@ void BuildLevel1Scene(Engine& e) {
   // ---- the manager ----
   auto* m = manager->AddComponent<Level1Manager>();
   HandFrameTo(s, *m);
+  m->clipList.assign(Level1ClipList().begin(), Level1ClipList().end());
   m->ladybirdVisualCue = ladybirdCue;
   m->lubkaVisualCue = lubkaCue;
   m->nextLevelButton = s.nextArrow;

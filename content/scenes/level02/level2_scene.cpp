@@ -38,19 +38,6 @@ using T = TextID;
 using Draggable::DraggableItem;
 using Draggable::DropTarget;
 
-ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order) {
-  GameObject* o = e.CreateObject(name);
-  o->transform().SetPosition(at);
-  auto* particles = o->AddComponent<ParticleSystem>();
-  particles->startColor = {1, 1, 0.6f, 1};
-  particles->startSpeed = 90;
-  particles->startSize = 12;
-  particles->emissionRate = 20;
-  particles->renderer()->sortingOrder = order;
-  particles->playOnAwake = false;
-  return particles;
-}
-
 DropTarget* Target(Engine& e, const char* name, Vector2 at, Vector2 size) {
   GameObject* o = e.CreateObject(name);
   o->transform().SetPosition(at);

@@ -58,5 +58,25 @@ TEST(DragBackTest, FollowsTheFingerAndFliesHomeAtItsSpeed) {
   EXPECT_EQ(shadowSprite->sortingOrder, 4);
 }
 
+TEST(DragBackTest, APinnedHomeStaysWhenTheActorIsCaughtMidFlight) {
+  ScopedHeadlessPlatform platform;
+  Engine engine;
+  GameObject* toy = engine.CreateObject("Toy");
+  toy->transform().SetPosition({100, 50, 0});
+  DragBack dragBack(*toy, {.speed = 600});
+  dragBack.SetHome({0, 0, 0});
+  dragBack.FlyBack();
+  for (int i = 0; i < 6; ++i) engine.Step(kFrame);
+  Vector3 caught = toy->transform().position();
+  ASSERT_GT(caught.x, 10);
+  dragBack.FingerDown();
+  dragBack.DragStarted();
+  dragBack.Follow({0, 100});
+  EXPECT_EQ(toy->transform().position(), caught + Vector3(0, 100, 0));
+  dragBack.FlyBack();
+  for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+  EXPECT_EQ(toy->transform().position(), Vector3(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace pb

@@ -144,23 +144,6 @@ void BuildKitScene(Engine& e) {
                  ID::LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN};
 }
 
-// Registers a scene for the test's life and gives back what was there.
-class ScopedScene {
- public:
-  ScopedScene(std::string name, SceneRegistry::SceneBuilder builder) : name_(std::move(name)) {
-    if (auto* old = SceneRegistry::FindScene(name_)) previous_ = *old;
-    SceneRegistry::RegisterScene(name_, std::move(builder));
-  }
-  ~ScopedScene() {
-    SceneRegistry::UnregisterScene(name_);
-    if (previous_) SceneRegistry::RegisterScene(name_, previous_);
-  }
-
- private:
-  std::string name_;
-  SceneRegistry::SceneBuilder previous_;
-};
-
 void BuildEmptyScene(Engine& e) { e.CreateObject("Empty"); }
 
 class StoryLevelManagerTest : public test::LoadedSceneTest {
@@ -181,9 +164,9 @@ class StoryLevelManagerTest : public test::LoadedSceneTest {
     Seconds(0.2);
   }
 
-  ScopedScene kit{kSceneName, BuildKitScene};
-  ScopedScene next{kNextSceneName, BuildEmptyScene};
-  ScopedScene forward{"Level14", BuildEmptyScene};
+  test::ScopedScene kit{kSceneName, BuildKitScene};
+  test::ScopedScene next{kNextSceneName, BuildEmptyScene};
+  test::ScopedScene forward{"Level14", BuildEmptyScene};
   KitLevelManager* m = nullptr;
   InterActivitiesNavigationHandler* nav = nullptr;
 };
@@ -258,12 +241,12 @@ TEST_P(PanelClosingTest, ClosesInItsOrder) {
   EXPECT_NEAR(m->dimPanelOpacity(), c.staysUp ? 0.85f : 0.f, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PanelClosingTest,
-    ::testing::Values(ClosingCase{"Close", PanelClosing::Close, false, false},
-                      ClosingCase{"Bag", PanelClosing::Bag, true, false},
-                      ClosingCase{"StaysUp", PanelClosing::StaysUp, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, PanelClosingTest,
+                         ::testing::Values(ClosingCase{"Close", PanelClosing::Close, false, false},
+                                           ClosingCase{"Bag", PanelClosing::Bag, true, false},
+                                           ClosingCase{"StaysUp", PanelClosing::StaysUp, true,
+                                                       true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StoryLevelManagerTest, ANewPanelEndsTheOneStillWaitingSoOneTapClosesAll) {
   OpenPanel({.textID = TextID::LEVEL1_LADYBIRD_FINAL_SCREEN});
@@ -358,7 +341,8 @@ TEST_F(StoryLevelManagerTest, AnExitToASceneThatIsNotThereChangesNothing) {
   m->prevExit = SceneExit::ToScene("NoSuchScene");
   m->PrevLevelButtonWasTapped();
   Seconds(1.5);
-  EXPECT_EQ(LogCount("scene 'NoSuchScene' cannot be loaded"), 1);
+  EXPECT_EQ(LogCount("[LeaveFor] scene 'NoSuchScene' is not registered; staying in this scene."),
+            1);
   EXPECT_FALSE(m->isExiting());
   EXPECT_FALSE(m->_isTransitioning);
   EXPECT_TRUE(nav->areArrowsActive);
@@ -435,8 +419,8 @@ TEST_F(StoryLevelManagerTest, TheNarratorTalksOnlyWhenItsLineIsAccepted) {
                                 .bubble = TextID::LEVEL1_LADYBIRD_INTRO,
                                 .priority = AudioDialogPriority::Low}));
   EXPECT_FALSE(m->narrator()->_textBubbleHandler->isCurrentlyShowingBubble());
-  EXPECT_TRUE(m->NarratorSays({.clips = {ID::COMMON_DIALOG_LADYBIRD_CONTINUE},
-                               .bubble = TextID::LEVEL1_LADYBIRD_INTRO}));
+  EXPECT_TRUE(m->NarratorSays(
+      {.clips = {ID::COMMON_DIALOG_LADYBIRD_CONTINUE}, .bubble = TextID::LEVEL1_LADYBIRD_INTRO}));
   EXPECT_TRUE(m->narrator()->_textBubbleHandler->isCurrentlyShowingBubble());
 }
 

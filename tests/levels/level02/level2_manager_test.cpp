@@ -199,9 +199,8 @@ TEST_F(Level2ManagerTest, TidyingEveryItemEndsWithPanel3AndLeavesForLevel3) {
   ASSERT_TRUE(RunUntil([&] { return m->tabloNormal->activeInHierarchy(); }, 3));
   Seconds(0.6);
   TapScreen();
-  // Level 3 is not part of this build's scenes: the load is refused and logged.
-  EXPECT_TRUE(RunUntil([&] { return LogCount("Level3") > 0; }, 4));
   EXPECT_FALSE(m->helpAction);
+  EXPECT_TRUE(RunUntil([&] { return engine.sceneName() == "Level3"; }, 4));
 }
 
 // Through the real touch path: the wand given to Lubka ends phase 2, and the

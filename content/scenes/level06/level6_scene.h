@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pb {
+
+class Engine;
+
+// Scene "Level6": the sign, the mailman's letter on the cosmic highway and
+// the witch's bag.
+void BuildLevel6Scene(Engine& e);
+
+}  // namespace pb
