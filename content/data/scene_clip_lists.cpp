@@ -145,6 +145,17 @@ constexpr AudioClipID kLevel5[] = {
     ID::LEVEL5_SFX_FAIRY_MAGIC,
 };
 
+constexpr AudioClipID kLevel14[] = {
+    ID::LEVEL14_DIALOG_LADYBIRD_INTRO_1,
+    ID::LEVEL14_DIALOG_LADYBIRD_INTRO_2,
+    ID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_1,
+    ID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_2,
+    ID::LEVEL14_DIALOG_LADYBIRD_CONTINUE,
+    ID::LEVEL14_SFX_DIP_BRUSH,
+    ID::LEVEL14_SFX_PAINT,
+    ID::LEVEL14_SFX_DONE,
+};
+
 // The sign's squeak is loaded and never played.
 constexpr AudioClipID kCredits[] = {
     ID::CREDITS_DIALOG_LADYBIRD_CREDITS, ID::CREDITS_SFX_BIRD,       ID::CREDITS_SFX_BUTTONS,
@@ -160,6 +171,15 @@ constexpr AudioClipID kAudiobook[] = {
     ID::AUDIOBOOK_SFX_LAMP,
 };
 
+constexpr AudioClipID kLevel12[] = {
+    ID::COMMON_DIALOG_LADYBIRD_CONTINUE,     ID::LEVEL12_DIALOG_LADYBIRD_INTRO,
+    ID::LEVEL12_DIALOG_LADYBIRD_DRAW_FIREWORKS, ID::LEVEL12_DIALOG_BIRD_1,
+    ID::LEVEL12_DIALOG_BIRD_2,               ID::LEVEL12_DIALOG_DADIZI_1,
+    ID::LEVEL12_DIALOG_DADIZI_2,             ID::LEVEL12_DIALOG_DADIZI_3,
+    ID::LEVEL12_SFX_BOWL_THROW,              ID::LEVEL12_SFX_FIREWORKS_1,
+    ID::LEVEL12_SFX_FIREWORKS_2,             ID::LEVEL12_SFX_DRAWING_FIREWORKS,
+};
+
 }  // namespace
 
 std::span<const AudioClipID> SplashClipList() { return kSplash; }
@@ -168,7 +188,9 @@ std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }
 std::span<const AudioClipID> Level6ClipList() { return kLevel6; }
 std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
+std::span<const AudioClipID> Level14ClipList() { return kLevel14; }
 std::span<const AudioClipID> CreditsClipList() { return kCredits; }
 std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
+std::span<const AudioClipID> Level12ClipList() { return kLevel12; }
 
 }  // namespace pb

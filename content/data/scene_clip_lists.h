@@ -13,7 +13,9 @@ std::span<const AudioClipID> Level2ClipList();  // scene "Level2", appended to w
 std::span<const AudioClipID> Level3ClipList();  // scene "Level3", levels 3 and 4
 std::span<const AudioClipID> Level6ClipList();  // scene "Level6"
 std::span<const AudioClipID> Level5ClipList();  // scene "Level5"
+std::span<const AudioClipID> Level14ClipList();  // scene "Level14"
 std::span<const AudioClipID> CreditsClipList();    // scene "Credits"
 std::span<const AudioClipID> AudiobookClipList();  // scene "Audiobook"
+std::span<const AudioClipID> Level12ClipList();  // scene "Level12"
 
 }  // namespace pb

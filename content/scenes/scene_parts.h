@@ -117,6 +117,8 @@ struct StorySceneSetup {
   bool dragManager = false;
   // The arrows' glow images, for levels that pulse both arrows themselves.
   bool arrowGlows = false;
+  // The scene's music loop, by resource path; none when null.
+  const char* music = nullptr;
 };
 
 struct StoryScene {

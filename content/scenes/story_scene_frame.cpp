@@ -1,5 +1,7 @@
 // The frame every story scene is built in.
 #include "content/scenes/scene_parts.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -20,6 +22,7 @@ namespace pb {
 namespace {
 
 constexpr float kFullScreenCollider = 10000;
+constexpr float kMusicVolume = 0.4f;
 
 GameObject* Arrow(StoryScene& s, const char* name, const char* sprite, Vector3 at,
                   const char* method, GameObject** glow) {
@@ -76,7 +79,16 @@ StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup) {
   StoryScene s{e, setup};
   e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
   e.CreateObject("SettingsManager")->AddComponent<SettingsManager>();
-  e.CreateObject("AudioManager")->AddComponent<AudioManager>();
+  GameObject* audio = e.CreateObject("AudioManager");
+  AudioSource* music = nullptr;
+  if (setup.music) {
+    music = audio->AddComponent<AudioSource>();
+    music->SetClip(AudioClip::Load(setup.music));
+    music->SetLoop(true);
+    music->SetVolume(kMusicVolume);
+    music->SetPlayOnAwake(false);
+  }
+  audio->AddComponent<AudioManager>()->backgroundMusic = music;
   s.camera = e.CreateObject("Main Camera");
   s.camera->tag = "MainCamera";
   s.camera->transform().SetPosition(setup.cameraAt);

@@ -66,6 +66,7 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
                   .volume = kPanelLineVolume});
   }
   if (d.fireworks) StartFireworks();
+  if (d.onShown) d.onShown();
   if (shown) TellPanelShown(*shown, ToString(d.textID));
 
   // ---- the tap, or a newer panel
@@ -93,6 +94,7 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
     if (d.narratorIdlesOnClosing) n->PlayIdle(false);
   }
   DimTo(0, kDimOutSeconds);
+  if (d.beforeHidden) d.beforeHidden();
   if (shown) {
     shown->SetActive(false);
     TellPanelHidden(*shown, ToString(d.textID));

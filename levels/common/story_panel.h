@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct PanelDescription {
   PanelClosing closing = PanelClosing::Close;
   // Off where stopping the line already returns the narrator to idle.
   bool narratorIdlesOnClosing = true;
+  // Run when the panel has come up, and just before a closing panel is
+  // hidden (what a panel animates while it is up).
+  std::function<void()> onShown{};
+  std::function<void()> beforeHidden{};
 };
 
 }  // namespace pb

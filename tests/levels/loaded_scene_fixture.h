@@ -10,6 +10,7 @@
 #include "content/register_content.h"
 #include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
@@ -65,6 +66,23 @@ class ProcessWideReset {
  private:
   Events::Sink previousSink_;
   bool sinkSaved_ = false;
+};
+
+// Registers a scene for the test's life and gives back what was there.
+class ScopedScene {
+ public:
+  ScopedScene(std::string name, SceneRegistry::SceneBuilder builder) : name_(std::move(name)) {
+    if (auto* old = SceneRegistry::FindScene(name_)) previous_ = *old;
+    SceneRegistry::RegisterScene(name_, std::move(builder));
+  }
+  ~ScopedScene() {
+    SceneRegistry::UnregisterScene(name_);
+    if (previous_) SceneRegistry::RegisterScene(name_, previous_);
+  }
+
+ private:
+  std::string name_;
+  SceneRegistry::SceneBuilder previous_;
 };
 
 // A scene loaded by name the way the game loads it, with every event kept

@@ -111,6 +111,7 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level5/Animations/bee", {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}}},
     {"Level5/Animations/ufo", {{"idle", 1.5f}, {"talk", 0.8f}, {"pressed", 1.0f}}},
     {"Level5/Animations/fairy", {{"idle", 2.0f}, {"magic", 0.8f}, {"talks", 0.6f}}},
+    {"Level14/Animations/cookie_button", {{"idle", 1.5f}, {"pressed", 0.5f}}},
     // The menu: its flower sways its head bone, which a decoration rides.
     {"Home/Animations/flower", {{"idle", 2.0f}}},
     {"Home/Animations/button_play", {{"idle", 2.0f}, {"pushed", 0.5f}}},
@@ -121,6 +122,9 @@ const std::vector<SkeletonSpec> kSkeletons = {
     // The flying object that cannot talk: two skeletons, only one with "pressed".
     {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
+    // Level 12: Dadizi throws and spins, the bird chirps.
+    {"Level12/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.8f}, {"swiped", 1.0f}}},
+    {"Level12/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }

@@ -83,6 +83,12 @@ constexpr Pairing kPairings[] = {
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_1, TextID::LEVEL5_BEE_PRESSED_1},
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_2, TextID::LEVEL5_BEE_PRESSED_2},
     {AudioClipID::LEVEL5_DIALOG_FAIRY_WEEE, TextID::LEVEL5_FAIRY_WEEEE},
+    // Level 14: every cookie panel is its own opening, then the instruction
+    // the three texts end with.
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_INTRO_1, TextID::LEVEL14_LADYBIRD_INTRO, 0, 2},
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_INTRO_2, TextID::LEVEL14_LADYBIRD_INTRO, 1, 2},
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_1, TextID::LEVEL14_LADYBIRD_STOLEN_COLORS_1, 0, 2},
+    {AudioClipID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_2, TextID::LEVEL14_LADYBIRD_STOLEN_COLORS_2, 0, 2},
 };
 
 std::vector<std::string_view> SplitOn(std::string_view text, std::string_view separator) {

@@ -144,23 +144,6 @@ void BuildKitScene(Engine& e) {
                  ID::LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN};
 }
 
-// Registers a scene for the test's life and gives back what was there.
-class ScopedScene {
- public:
-  ScopedScene(std::string name, SceneRegistry::SceneBuilder builder) : name_(std::move(name)) {
-    if (auto* old = SceneRegistry::FindScene(name_)) previous_ = *old;
-    SceneRegistry::RegisterScene(name_, std::move(builder));
-  }
-  ~ScopedScene() {
-    SceneRegistry::UnregisterScene(name_);
-    if (previous_) SceneRegistry::RegisterScene(name_, previous_);
-  }
-
- private:
-  std::string name_;
-  SceneRegistry::SceneBuilder previous_;
-};
-
 void BuildEmptyScene(Engine& e) { e.CreateObject("Empty"); }
 
 class StoryLevelManagerTest : public test::LoadedSceneTest {
@@ -181,9 +164,9 @@ class StoryLevelManagerTest : public test::LoadedSceneTest {
     Seconds(0.2);
   }
 
-  ScopedScene kit{kSceneName, BuildKitScene};
-  ScopedScene next{kNextSceneName, BuildEmptyScene};
-  ScopedScene forward{"Level14", BuildEmptyScene};
+  test::ScopedScene kit{kSceneName, BuildKitScene};
+  test::ScopedScene next{kNextSceneName, BuildEmptyScene};
+  test::ScopedScene forward{"Level14", BuildEmptyScene};
   KitLevelManager* m = nullptr;
   InterActivitiesNavigationHandler* nav = nullptr;
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pb {
+
+class Engine;
+
+// Scene "Level12": free play under the fireworks.
+void BuildLevel12Scene(Engine& engine);
+
+}  // namespace pb
