@@ -16,7 +16,6 @@ class GameManager;
 class GameObject;
 class Image;
 class SettingsManager;
-class Text;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
 class ParticleSystem;
