@@ -7,6 +7,7 @@
 #include "content/scenes/level01/level1_scene.h"
 #include "content/scenes/level02/level2_scene.h"
 #include "content/scenes/level03/level3_scene.h"
+#include "content/scenes/level05/level5_scene.h"
 #include "content/scenes/level06/level6_scene.h"
 #include "content/scenes/level12/level12_scene.h"
 #include "content/scenes/level14/level14_scene.h"
@@ -28,6 +29,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Audiobook", BuildAudiobookScene);
   SceneRegistry::RegisterScene("Credits", BuildCreditsScene);
   SceneRegistry::RegisterScene("Level3", BuildLevel3Scene);
+  SceneRegistry::RegisterScene("Level5", BuildLevel5Scene);
   RegisterStarTemplates();
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);

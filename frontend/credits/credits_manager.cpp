@@ -1,6 +1,5 @@
 #include "frontend/credits/credits_manager.h"
 
-#include "content/data/scene_clip_lists.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -34,7 +33,7 @@ void CreditsManager::Describe(ClassBuilder<CreditsManager>& c) {
 
 void CreditsManager::Awake() {
   GameManager::Awake();
-  if (auto* audio = AudioManager::Instance()) audio->LoadClips(CreditsClipList(), false);
+  if (auto* audio = AudioManager::Instance()) audio->LoadClips(clipList, false);
   ForceFade(1);
 }
 

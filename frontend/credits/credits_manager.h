@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "framework/input/press_gesture_recognizer.h"
 #include "framework/scene/game_manager.h"
@@ -28,6 +30,8 @@ class CreditsManager : public GameManager, public IPressSubscriber {
   Ref<GameObject> homeButton, rateButton, moreAppsButton, socialPageButton, twitterButton;
   Ref<GameObject> ladybird, background;
   LinkSettings links;
+  // Loaded when the scene starts, in place of what was loaded before.
+  std::vector<AudioClipID> clipList;
 
   AdultAction _pendingAdultAction = AdultAction::None;
 

@@ -1,5 +1,6 @@
 #include "content/scenes/credits/credits_scene.h"
 
+#include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
@@ -84,6 +85,8 @@ void BuildCreditsScene(Engine& e) {
   m->twitterButton = twitter;
   m->ladybird = narrator->gameObject();
   m->background = background;
+  auto clips = CreditsClipList();
+  m->clipList.assign(clips.begin(), clips.end());
 }
 
 }  // namespace pb
