@@ -1,6 +1,7 @@
 #include "content/register_content.h"
 
 #include "content/scenes/audiobook/audiobook_scene.h"
+#include "content/scenes/credits/credits_scene.h"
 #include "content/scenes/download/download_scene.h"
 #include "content/scenes/home/home_scene.h"
 #include "content/scenes/level01/level1_scene.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level2", BuildLevel2Scene);
   SceneRegistry::RegisterScene("Level14", BuildLevel14Scene);
   SceneRegistry::RegisterScene("Audiobook", BuildAudiobookScene);
+  SceneRegistry::RegisterScene("Credits", BuildCreditsScene);
   SceneRegistry::RegisterScene("Level3", BuildLevel3Scene);
   SceneRegistry::RegisterScene("Level5", BuildLevel5Scene);
   RegisterStarTemplates();

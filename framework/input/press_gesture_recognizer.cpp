@@ -5,6 +5,14 @@
 
 namespace pb {
 
+PressGestureRecognizer* PressGestureRecognizer::AddTo(GameObject* object,
+                                                      IPressSubscriber* delegate) {
+  if (!object) return nullptr;
+  auto* press = object->AddComponent<PressGestureRecognizer>();
+  press->gestureResultDelegate = delegate;
+  return press;
+}
+
 bool PressGestureRecognizer::TouchBegan(const GloamTouch& touch) {
   if (!touchesEnabled) return false;
   return FirstColliderAt(*gameObject(), TouchWorldPoint(engine(), touch), true) != nullptr;

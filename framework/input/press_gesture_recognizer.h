@@ -22,6 +22,10 @@ class IPressSubscriber {
 class PressGestureRecognizer : public Component, public ITouchSubscriber {
   PB_COMPONENT(PressGestureRecognizer, Component)
  public:
+  // Adds one to `object` (none for a null object) reporting to `delegate`;
+  // the caller subscribes it.
+  static PressGestureRecognizer* AddTo(GameObject* object, IPressSubscriber* delegate);
+
   Ref<IPressSubscriber> gestureResultDelegate;
   // Read only when a touch begins.
   bool touchesEnabled = true;

@@ -149,6 +149,15 @@ void GameManager::LoadAnotherLevel(LevelID levelID) {
   StartRoutine(GoToLevel(levelID));
 }
 
+Routine GameManager::FadeToWhiteAndLoad(std::string sceneName) {
+  FadeTo(1, 1);
+  co_await wait(1);
+  StopFade();
+  ForceFade(1);
+  co_await nextFrame();
+  engine().LoadScene(sceneName);
+}
+
 Routine GameManager::GoToLevel(LevelID levelID) {
   if (GameObject* panel = fadePanelObject()) {
     if (auto* blocker = panel->GetComponent<PressGestureRecognizer>())

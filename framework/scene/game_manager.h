@@ -69,6 +69,10 @@ class GameManager : public Component {
   // cannot be loaded is logged and nothing happens.
   void LoadAnotherLevel(LevelID levelID);
 
+  // Fades to white over 1 s, holds the white and loads `sceneName` a frame
+  // later (the front-end scenes' way home).
+  Routine FadeToWhiteAndLoad(std::string sceneName);
+
  protected:
   // Reads fadePanelOpacity from the panel. Subclasses with a creation step
   // of their own replace this one.

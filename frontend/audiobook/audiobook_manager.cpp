@@ -65,10 +65,8 @@ void AudiobookManager::Awake() {
 }
 
 PressGestureRecognizer* AudiobookManager::AddPress(GameObject* object, int priority) {
-  if (!object) return nullptr;
-  auto* press = object->AddComponent<PressGestureRecognizer>();
-  press->gestureResultDelegate = this;
-  TouchDispatcher::Subscribe(press, priority);
+  auto* press = PressGestureRecognizer::AddTo(object, this);
+  if (press) TouchDispatcher::Subscribe(press, priority);
   return press;
 }
 
@@ -403,12 +401,7 @@ Routine AudiobookManager::WaitForPanelPress() {
 
 Routine AudiobookManager::SwitchToHomeScreen() {
   if (_story == Story::Playing) SetNeverSleep(false);
-  FadeTo(1, 1);
-  co_await wait(1);
-  StopFade();
-  ForceFade(1);
-  co_await nextFrame();
-  engine().LoadScene("Home");
+  co_await FadeToWhiteAndLoad("Home");
 }
 
 }  // namespace pb

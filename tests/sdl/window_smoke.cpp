@@ -13,6 +13,12 @@
 #include "engine/backend/sdl/placeholder.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text.h"
 
 namespace pb {
 namespace {
@@ -124,6 +130,60 @@ TEST_P(WindowSmoke, DrawsTheFixtureSceneWhereTheDrawListPutsIt) {
   SDL_PushEvent(&quit);
   backend.Run(engine);
   EXPECT_TRUE(backend.quitRequested());
+  backend.Shutdown();
+}
+
+// A scrolling column as the credits have it: a white strip far taller than its
+// window shows only inside the window; a text's height comes from the font.
+TEST_P(WindowSmoke, AMaskedColumnShowsOnlyInsideItsWindowAndTextsMeasureByTheFont) {
+  SceneRegistry::RegisterScene("MaskedColumn", [](Engine& e) {
+    GameObject* cam = e.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->backgroundColor = {0, 0, 0};
+    GameObject* ui = e.CreateObject("UI");
+    ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+    ui->AddComponent<Canvas>();
+    GameObject* window = e.CreateObject("Window", ui);
+    window->AddComponent<RectTransform>()->SetSize({400, 400});
+    window->AddComponent<RectMask>();
+    auto* strip = e.CreateObject("Strip", window)->AddComponent<Image>();
+    strip->rectTransform()->SetSize({300, 1400});
+    strip->SetColor({1, 1, 1, 1});
+  });
+  Engine engine;
+  SdlBackend backend;
+  SdlBackendOptions options;
+  options.window.width = GetParam().width;
+  options.window.height = GetParam().height;
+  options.memoryPreferences = true;
+  options.contentRoot = content_;
+  ASSERT_TRUE(backend.Start(engine, options)) << backend.error();
+  ASSERT_TRUE(engine.LoadSceneNow("MaskedColumn"));
+  backend.Run(engine, 0.1);
+  backend.Paint(engine);
+  int w = 0, h = 0;
+  std::vector<uint8_t> pixels = backend.ReadPixels(w, h);
+  backend.Present();
+  ASSERT_FALSE(pixels.empty()) << SDL_GetError();
+  float ppu = float(h) / 1536.0f;
+  auto red = [&](float x, float y) {
+    int px = int(std::lround(float(w) / 2 + x * ppu));
+    int py = int(std::lround(float(h) / 2 - y * ppu));
+    return int(pixels[(size_t(py) * size_t(w) + size_t(px)) * 4]);
+  };
+  EXPECT_GT(red(0, 0), 250) << "inside the window";
+  EXPECT_GT(red(0, 180), 250) << "inside, near the top";
+  EXPECT_LT(red(0, 260), 5) << "above the window: clipped";
+  EXPECT_LT(red(0, -400), 5) << "below the window: clipped";
+
+  Text measured;
+  measured.fontSize = 60;
+  measured.text = "Developed by";
+  float one = measured.PreferredHeight(1000);
+  EXPECT_GT(one, 40);
+  measured.text = "Developed by someone with a long name";
+  EXPECT_GT(measured.PreferredHeight(355), 1.5f * one) << "wrapped as drawn";
   backend.Shutdown();
 }
 

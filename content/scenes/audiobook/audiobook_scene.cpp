@@ -31,8 +31,10 @@ void BuildAudiobookScene(Engine& e) {
   e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
   e.CreateObject("AudioManager")->AddComponent<AudioManager>();
   GameObject* camera = AddMainCamera(e, {0.08f, 0.07f, 0.15f});
-  GameObject* ui = AddOverlayCanvas(e, camera, "UI", 190);
-  GameObject* fadeUi = AddOverlayCanvas(e, camera, "FadeUI", 300);
+  GameObject* ui = CameraCanvas(e, camera, 190);
+  // The lamp's darkness lies over everything, the narrator on its panel too.
+  GameObject* fadeUi = CameraCanvas(e, camera, 300);
+  fadeUi->name = "FadeUI";
 
   // ---- the room ----
   GameObject* room = e.CreateObject("Room");
@@ -82,8 +84,8 @@ void BuildAudiobookScene(Engine& e) {
   slider->handle = handle;
 
   // ---- narrator, help panel, dim and fade ----
-  Level3LadybirdScript* narrator =
-      AddNarrator(e, ui, {-700, 300}, 0.6f, {-620, 80, 0}, {400, 320, -90});
+  Level3LadybirdScript* narrator = AddNarrator(e, ui, {-700, 300}, 0.6f, {-620, 80, 0});
+  narrator->originalScale = 0.6f;
   Image* dim = FullScreenPanel(e, "DimPanel", ui, PanelCollider::FullScreen);
   GameObject* panel = e.CreateObject("HelpPanel", ui);
   auto* board = panel->AddComponent<Image>();

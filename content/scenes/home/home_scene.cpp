@@ -84,16 +84,16 @@ void BuildHomeScene(Engine& e) {
   follower->boneName = "head";
 
   // ---- the six buttons ----
-  MenuButton<HomeButtonPlay>(e, "PlayButton", "Home/Animations/button_play", {0, -330},
+  MenuButton<HomeButtonPlay>(e, "PlayButton", "Home/Animations/button_play", {0, -500},
                              {420, 320});
   MenuButton<HomeButtonAudiobook>(e, "AudiobookButton", "Home/Animations/button_audiobook",
-                                  {-500, -560}, {300, 260});
+                                  {-500, -640}, {300, 260});
   MenuButton<HomeButtonInfo>(e, "InfoButton", "Home/Animations/button_info", {-880, 470},
                              {200, 200});
   GameObject* exit = MenuButton<HomeButtonExit>(e, "ExitButton", "Home/Animations/button_exit",
                                                 {-880, -720}, {160, 160});
   GameObject* whatElse = MenuButton<HomeButtonWhatElse>(
-      e, "WhatElseButton", "Home/Animations/button_what_else", {500, -560}, {300, 260});
+      e, "WhatElseButton", "Home/Animations/button_what_else", {500, -640}, {300, 260});
   MakeInteractable(whatElse);
   whatElse->AddComponent<WhatElseClickBehaviour>();
 

@@ -191,6 +191,18 @@ TEST_F(AudiobookManagerTest, ALanguageSwitchRestartsTheStoryInTheOtherLanguage) 
   }
 }
 
+TEST_F(AudiobookManagerTest, WithoutItsStoryClipTheBookDoesNothingAndSaysSoOnce) {
+  StartAndDismissHelp();
+  story().SetClip(nullptr);
+  Tap("Book");
+  Tap("Book");
+  EXPECT_FALSE(story().isPlaying());
+  EXPECT_FALSE(NeverSleep());
+  int logged = 0;
+  for (const auto& line : log.lines) logged += line.find("no story clip") != std::string::npos;
+  EXPECT_EQ(logged, 1);
+}
+
 TEST_F(AudiobookManagerTest, NarratorTapsShowTheHelpOnlyWhenTheStoryRestsAndNoPanelRuns) {
   Seconds(0.1);
   Tap("Ladybird");  // before the first panel: ignored

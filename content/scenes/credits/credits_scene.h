@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pb {
+
+class Engine;
+
+// Scene "Credits": who made the game, the bird and the links behind the gate.
+void BuildCreditsScene(Engine& engine);
+
+}  // namespace pb
