@@ -144,6 +144,40 @@ GameObject* AddMainCamera(Engine& e, Color background) {
   return cameraObject;
 }
 
+GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, int order) {
+  GameObject* ui = e.CreateObject(name, camera);
+  ui->transform().SetLocalPosition({0, 0, 10});
+  auto* canvas = ui->AddComponent<Canvas>();
+  canvas->sortingLayerName = "OverAll";
+  canvas->sortingOrder = order;
+  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  return ui;
+}
+
+Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
+                                  Vector3 panelPosition, Vector3 bubbleOffset) {
+  GameObject* narrator = e.CreateObject("Ladybird");
+  narrator->transform().SetPosition(at);
+  narrator->transform().SetLocalScale({scale, scale, 1});
+  GameObject* narratorChild = e.CreateObject("ladybird", narrator);
+  AddSkeleton(narratorChild, "Common/Animations/ladybird", "no_blinking_talking", 40);
+  narratorChild->AddComponent<LadybirdAnimations>();
+  auto* box = narrator->AddComponent<BoxCollider2D>();
+  box->size = {260, 220};
+  box->offset = {0, 150};
+  auto* path = narrator->AddComponent<TweenPath>();
+  path->pathName = "LadybirdPath";
+  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
+  Bubble(e, narrator, canvas, bubbleOffset);
+  auto* script = narrator->AddComponent<Level3LadybirdScript>();
+  script->ladybird = narratorChild;
+  script->useCustomBubbleOffset = true;
+  script->panelPosition = panelPosition;
+  script->panelScale = 1.5f;
+  script->originalScale = scale;
+  return script;
+}
+
 void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, GameObject* ui) {
   Image* navDimImage = FullScreenPanel(e, "NavigationDimPanel", ui, PanelCollider::FullScreen);
   nav->dimPanel = navDimImage;
