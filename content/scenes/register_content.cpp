@@ -11,6 +11,7 @@
 #include "content/scenes/templates/star_templates.h"
 #include "content/scenes/level06/level6_scene.h"
 #include "content/scenes/level12/level12_scene.h"
+#include "content/scenes/level09/level9_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -29,6 +30,7 @@ void RegisterContent() {
   RegisterStarTemplates();
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
+  SceneRegistry::RegisterScene("Level9", BuildLevel9Scene);
 }
 
 }  // namespace pb

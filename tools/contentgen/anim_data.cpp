@@ -125,6 +125,23 @@ const std::vector<SkeletonSpec> kSkeletons = {
     // Level 12: Dadizi throws and spins, the bird chirps.
     {"Level12/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.8f}, {"swiped", 1.0f}}},
     {"Level12/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
+    // Level 9: the enchantment's 1.5 s before the stars, 2 s of stars, 2 s
+    // for the broom's new part.
+    {"Level9/Animations/dadizi",
+     {{"idle", 2.0f},
+      {"magic_start", 0.5f},
+      {"magic_1", 2.5f},
+      {"magic_2", 2.5f},
+      {"magic_3", 2.5f},
+      {"magic_end", 0.5f}}},
+    {"Level9/Animations/broom",
+     {{"idle", 2.0f},
+      {"seat_appears", 1.0f},
+      {"hindsight_appears", 1.0f},
+      {"joystick_appears", 1.0f},
+      {"idle_2", 2.0f},
+      {"idle_3", 2.0f},
+      {"idle_complete", 2.0f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
