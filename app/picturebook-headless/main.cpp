@@ -11,6 +11,14 @@ int main(int argc, char** argv) {
     std::cerr << error << "\n" << pb::runner::kUsage;
     return pb::runner::kBadUsage;
   }
+  if (options->help) {
+    std::cout << pb::runner::kUsage;
+    return 0;
+  }
+  if (options->version) {
+    std::cout << "picturebook-headless " PB_VERSION "\n";
+    return 0;
+  }
   if (options->scenarioDir.empty()) options->scenarioDir = PB_SCENARIO_DIR;
   std::ofstream file;
   std::ostream* events = &std::cout;

@@ -13,5 +13,9 @@ int main(int argc, char** argv) {
     std::cout << pb::app::kUsage;
     return 0;
   }
+  if (options->version) {
+    std::cout << "picturebook " PB_VERSION "\n";
+    return 0;
+  }
   return pb::app::RunPicturebook(*options);
 }

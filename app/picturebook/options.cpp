@@ -7,7 +7,7 @@ namespace pb::app {
 
 const char* const kUsage =
     "usage: picturebook [--scene NAME] [--lang en|bg] [--content DIR] [--window WxH] "
-    "[--fullscreen]\n";
+    "[--fullscreen] [--help] [--version]\n";
 
 namespace {
 
@@ -38,6 +38,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     std::string_view v;
     if (arg == "--help" || arg == "-h") {
       o.help = true;
+    } else if (arg == "--version") {
+      o.version = true;
     } else if (arg == "--fullscreen") {
       o.fullscreen = true;
     } else if (arg == "--scene") {

@@ -12,6 +12,7 @@ struct Options {
   int height = 768;
   bool fullscreen = false;
   bool help = false;
+  bool version = false;
 };
 
 extern const char* const kUsage;

@@ -6,8 +6,9 @@
 namespace pb::runner {
 
 const char* const kUsage =
-    "picturebook-headless [--scene NAME] [--lang en|bg] [--subs on|off] [--sound on|off]\n"
-    "                     [--seed N] [--script FILE] [--events FILE] [--play-through]\n";
+    "usage: picturebook-headless [--scene NAME] [--lang en|bg] [--subs on|off] [--sound on|off]\n"
+    "                            [--seed N] [--script FILE] [--events FILE] [--play-through]\n"
+    "                            [--scenarios DIR] [--help] [--version]\n";
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
   Options o;
@@ -28,6 +29,14 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     };
     if (arg == "--play-through") {
       o.playThrough = true;
+      continue;
+    }
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (arg == "--version") {
+      o.version = true;
       continue;
     }
     auto v = value();

@@ -15,6 +15,8 @@ struct Options {
   std::string eventsFile;
   bool playThrough = false;
   std::string scenarioDir;  // where the main-road scripts live
+  bool help = false;
+  bool version = false;
 };
 
 extern const char* const kUsage;

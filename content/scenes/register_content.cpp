@@ -8,6 +8,7 @@
 #include "content/scenes/level14/level14_scene.h"
 #include "content/scenes/splash/splash_scene.h"
 #include "content/scenes/level03/level3_scene.h"
+#include "content/scenes/level05/level5_scene.h"
 #include "content/scenes/templates/star_templates.h"
 #include "content/scenes/level06/level6_scene.h"
 #include "content/scenes/level12/level12_scene.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level14", BuildLevel14Scene);
   SceneRegistry::RegisterScene("Audiobook", BuildAudiobookScene);
   SceneRegistry::RegisterScene("Level3", BuildLevel3Scene);
+  SceneRegistry::RegisterScene("Level5", BuildLevel5Scene);
   RegisterStarTemplates();
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);

@@ -41,18 +41,9 @@ SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path
   return s;
 }
 
-SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order) {
-  o->AddComponent<MeshRenderer>()->sortingOrder = order;
-  auto* s = o->AddComponent<SkeletonAnimation>();
-  s->skeletonDataPath = data;
-  s->animationName = animation;
-  s->loop = true;
-  return s;
-}
-
 ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, GameObject* parent) {
   GameObject* o = e.CreateObject(name, parent);
-  parent ? o->transform().SetLocalPosition(at) : o->transform().SetPosition(at);
+  o->transform().SetPosition(at);
   auto* particles = o->AddComponent<ParticleSystem>();
   particles->startColor = {1, 1, 0.6f, 1};
   particles->startSpeed = 90;
@@ -61,6 +52,15 @@ ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, Gam
   particles->renderer()->sortingOrder = order;
   particles->playOnAwake = false;
   return particles;
+}
+
+SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order) {
+  o->AddComponent<MeshRenderer>()->sortingOrder = order;
+  auto* s = o->AddComponent<SkeletonAnimation>();
+  s->skeletonDataPath = data;
+  s->animationName = animation;
+  s->loop = true;
+  return s;
 }
 
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {

@@ -16,10 +16,9 @@ class GameManager;
 class GameObject;
 class Image;
 class SettingsManager;
-class Text;
+class ParticleSystem;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
-class ParticleSystem;
 class SkeletonAnimation;
 class SpriteRenderer;
 class StoryLevelManager;
@@ -33,13 +32,13 @@ class TextBubbleHandler;
 SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path, Vector2 at,
                             Vector2 size, int order, GameObject* parent = nullptr);
 
-// A skeleton with its mesh renderer, playing `animation` in a loop.
-SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
-
-// A cue of yellow sparkles at a world position (or at `at` under `parent`),
-// waiting to be played.
+// A yellow sparkle (a tap cue or a magic trail) at a world position, drawn
+// at `order`, still until played.
 ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
                          GameObject* parent = nullptr);
+
+// A skeleton with its mesh renderer, playing `animation` in a loop.
+SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
 
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it.

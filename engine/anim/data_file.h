@@ -24,14 +24,17 @@ inline std::optional<JsonValue> ParseDataObject(std::string_view json, std::stri
 }
 
 // Reads "<resourcePath>.json" under the content root and parses it; missing
-// or broken files are logged and give nothing.
+// (unless `reportMissing` is false) or broken files are logged and give
+// nothing.
 template <class Parse>
-auto LoadDataFile(std::string_view resourcePath, std::string_view kind, Parse parse) {
+auto LoadDataFile(std::string_view resourcePath, std::string_view kind, Parse parse,
+                  bool reportMissing = true) {
   static constexpr std::string_view kJson[] = {".json"};
   auto text = Platform::Get().resources->ReadText(resourcePath, kJson);
   using Result = decltype(parse(std::string_view{}, resourcePath, nullptr));
   if (!text) {
-    Log::Error(std::string(kind) + " \"" + std::string(resourcePath) + "\" was not found.");
+    if (reportMissing)
+      Log::Error(std::string(kind) + " \"" + std::string(resourcePath) + "\" was not found.");
     return Result{};
   }
   std::string error;

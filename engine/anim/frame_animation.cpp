@@ -37,8 +37,10 @@ std::shared_ptr<const FrameAnimationData> ParseFrameAnimationData(std::string_vi
   return data;
 }
 
-std::shared_ptr<const FrameAnimationData> LoadFrameAnimationData(std::string_view resourcePath) {
-  return LoadDataFile(resourcePath, "Frame animation data", ParseFrameAnimationData);
+std::shared_ptr<const FrameAnimationData> LoadFrameAnimationData(std::string_view resourcePath,
+                                                                 bool reportMissing) {
+  return LoadDataFile(resourcePath, "Frame animation data", ParseFrameAnimationData,
+                      reportMissing);
 }
 
 int FrameClipState::frame() const {
@@ -73,7 +75,10 @@ void FrameAnimation::EnsureData() {
       Log::Error("FrameAnimation on '" + gameObject()->name + "' has no clips.");
       return;
     }
-    data_ = LoadFrameAnimationData(clipsPath);
+    // Many copies of one template share their clips (the stars of a sky):
+    // a missing file is reported once a scene.
+    data_ = LoadFrameAnimationData(clipsPath,
+                                   engine().OncePerScene("frame animation data " + clipsPath));
   }
   SetData(data_);
 }

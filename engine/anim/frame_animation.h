@@ -25,7 +25,8 @@ struct FrameAnimationData {
 std::shared_ptr<const FrameAnimationData> ParseFrameAnimationData(std::string_view json,
                                                                   std::string_view source,
                                                                   std::string* error = nullptr);
-std::shared_ptr<const FrameAnimationData> LoadFrameAnimationData(std::string_view resourcePath);
+std::shared_ptr<const FrameAnimationData> LoadFrameAnimationData(std::string_view resourcePath,
+                                                                 bool reportMissing = true);
 
 // A clip of a frame animation as it plays: its speed can be set by name.
 struct FrameClipState {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "engine/core/events.h"
 #include "engine/core/guarded.h"
@@ -18,6 +19,18 @@ std::vector<Engine*>& LiveEngines() {
 Engine* CurrentEngine() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
 
 std::string Describe(const Component& c) { return DescribeComponent(c); }
+// Sets a flag for the life of the scope, restoring it after.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag), was_(std::exchange(flag, true)) {}
+  ~FlagScope() { flag_ = was_; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
 }  // namespace
 
 struct Engine::RoutineTask {
@@ -33,6 +46,7 @@ struct Engine::RoutineTask {
 Engine::Engine() { LiveEngines().push_back(this); }
 
 Engine::~Engine() {
+  sceneChanging_ = true;
   UnloadAll();
   routines_.clear();
   services_.clear();
@@ -68,7 +82,8 @@ void Engine::OnComponentAdded(Component& c) {
 
 void Engine::Activate(Component& c) {
   GameObject* o = c.gameObject();
-  if (c.destroyed_ || !o->activeInHierarchy()) return;
+  // What joins an object on its way out never comes alive; it goes with it.
+  if (c.destroyed_ || unloading_ || Freeing(*o) || !o->activeInHierarchy()) return;
   if (!c.awoken_) {
     c.awoken_ = true;
     Guarded(c, "Awake", [&] { c.Awake(); });
@@ -77,6 +92,12 @@ void Engine::Activate(Component& c) {
     c.live_ = true;
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   }
+}
+
+bool Engine::Freeing(const GameObject& o) {
+  for (const Transform* t = &o.transform(); t; t = t->parent())
+    if (t->gameObject()->freeing_) return true;
+  return false;
 }
 
 void Engine::Deactivate(Component& c) {
@@ -414,6 +435,7 @@ void Engine::TickServices(FramePhase phase, double dt) {
 }
 
 void Engine::Step(double dt) {
+  FlagScope frame(inFrame_);
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
   time_.deltaTime = dt * time_.timeScale;
@@ -486,27 +508,27 @@ void Engine::RunDestroys() {
   }
 }
 
+// Hooks may add components or children to what is going: each round walks a
+// fresh snapshot until one finds nothing new, so they go too, and the flags
+// keep any hook from running twice.
 void Engine::FreeObject(GameObject* root) {
-  // The whole subtree: first every OnDisable, then every OnDestroy.
   std::vector<GameObject*> subtree;
-  std::function<void(GameObject*)> collect = [&](GameObject* o) {
-    subtree.push_back(o);
-    o->destroyPending_ = true;
-    for (auto* t : o->transform().children()) collect(t->gameObject());
-  };
-  collect(root);
-  for (auto* o : subtree)
-    for (auto& c : o->components_)
-      if (!c->destroyed_) {
-        Deactivate(*c);
-        EndRoutinesOf(*c);
-      }
-  for (auto* o : subtree)
-    for (auto& c : o->components_)
-      if (!c->destroyed_) {
-        c->destroyed_ = true;
-        if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-      }
+  for (;;) {
+    subtree.clear();
+    std::function<void(GameObject*)> collect = [&](GameObject* o) {
+      subtree.push_back(o);
+      o->destroyPending_ = true;
+      o->freeing_ = true;
+      for (auto* t : o->transform().children()) collect(t->gameObject());
+    };
+    collect(root);
+    std::vector<Component*> round;
+    for (auto* o : subtree)
+      for (auto& c : o->components_)
+        if (!c->destroyed_) round.push_back(c.get());
+    if (round.empty()) break;
+    TearDown(round);
+  }
   for (auto* o : subtree)
     for (auto* s : serviceOrder_) s->OnObjectDestroyed(*o);
   root->transform().Detach();
@@ -516,22 +538,31 @@ void Engine::FreeObject(GameObject* root) {
   orderDirty_ = true;
 }
 
-void Engine::UnloadAll() {
-  // Every old object is disabled, then destroyed, before anything new is built.
-  std::vector<Component*> all;
-  for (auto& o : objects_)
-    for (auto& c : o->components_)
-      if (!c->destroyed_) all.push_back(c.get());
-  for (auto* c : all) {
+// First every OnDisable, then every OnDestroy. Components are only freed
+// after this, so the pointers stay good while hooks run.
+void Engine::TearDown(const std::vector<Component*>& components) {
+  for (auto* c : components) {
+    if (c->destroyed_) continue;
     Deactivate(*c);
-    KillRoutinesOf(*c);
+    EndRoutinesOf(*c);
   }
-  for (auto* c : all) {
+  for (auto* c : components) {
+    if (c->destroyed_) continue;
     c->destroyed_ = true;
     if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
   }
+}
+
+void Engine::UnloadAll() {
+  // Every old object is disabled, then destroyed, before anything new is
+  // built; what hooks create meanwhile never comes alive and goes too.
+  unloading_ = true;
+  std::vector<Component*> all;
   for (auto& o : objects_)
-    for (auto* s : serviceOrder_) s->OnObjectDestroyed(*o);
+    for (auto& c : o->components_) all.push_back(c.get());
+  TearDown(all);
+  for (size_t i = 0; i < objects_.size(); ++i)
+    for (auto* s : serviceOrder_) s->OnObjectDestroyed(*objects_[i]);
   for (auto* s : serviceOrder_) s->OnSceneUnloaded();
   for (auto& o : objects_) {
     o->transform_.parent_ = nullptr;
@@ -545,6 +576,7 @@ void Engine::UnloadAll() {
   componentDestroyQueue_.clear();
   orderedCache_.clear();
   orderDirty_ = true;
+  unloading_ = false;
 }
 
 // ---- scenes ----------------------------------------------------------------
@@ -563,16 +595,28 @@ void Engine::RunSceneLoad() {
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  LoadSceneNow(name);
+  LoadSceneAtOnce(name);
 }
 
 bool Engine::LoadSceneNow(std::string_view name) {
+  if (inFrame_ || sceneChanging_ || building()) {
+    // Unloading now would free the routine, hook or callback that asks.
+    Log::Warning("LoadSceneNow('" + std::string(name) +
+                 "') during a frame or a scene change: the scene loads at the end of the frame.");
+    LoadScene(name);
+    return pendingScene_ == name;
+  }
+  return LoadSceneAtOnce(name);
+}
+
+bool Engine::LoadSceneAtOnce(std::string_view name) {
   auto* builder = SceneRegistry::FindScene(name);
   if (!builder) {
     Log::Error("Scene '" + std::string(name) +
                "' couldn't be loaded because it is not registered.");
     return false;
   }
+  FlagScope changing(sceneChanging_);
   UnloadAll();
   sceneName_ = std::string(name);
   {

@@ -99,7 +99,9 @@ class Engine {
 
   // Scenes, by registered name. Loading happens at the end of the frame.
   void LoadScene(std::string_view name);
-  // Builds a scene at once (start-up and tests).
+  // Builds a scene at once (start-up and tests). Asked for during a frame or
+  // a scene change, it is LoadScene with a warning: unloading then would free
+  // whoever asked.
   bool LoadSceneNow(std::string_view name);
   const std::string& sceneName() const { return sceneName_; }
   bool loadPending() const { return !pendingScene_.empty(); }
@@ -171,9 +173,12 @@ class Engine {
   void RunRoutines();
   void RunDestroys();
   void RunSceneLoad();
+  bool LoadSceneAtOnce(std::string_view name);
   void TickServices(FramePhase phase, double dt);
   void UnloadAll();
   void FreeObject(GameObject* object);
+  void TearDown(const std::vector<Component*>& components);
+  static bool Freeing(const GameObject& object);
   void KillRoutinesOf(const Component& owner);
   void EndAwaitedRoutinesOf(const Component& owner);
   // When a component is deactivated or destroyed.
@@ -195,6 +200,9 @@ class Engine {
   std::vector<Component*> orderedCache_;
   bool orderDirty_ = true;
   bool routinePass_ = false;
+  bool unloading_ = false;
+  bool inFrame_ = false;
+  bool sceneChanging_ = false;
   int buildDepth_ = 0;
   uint64_t nextSequence_ = 1;
   uint64_t nextRoutineId_ = 1;

@@ -113,6 +113,7 @@ class GameObject : public ObjectBase {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
+  bool freeing_ = false;  // its hooks are running on the way out
   uint64_t sequence_ = 0;
 };
 

@@ -25,6 +25,4 @@ void DimPanelScript::OnEnable() { TouchDispatcher::Subscribe(this, kTouchPriorit
 
 void DimPanelScript::OnDisable() { TouchDispatcher::Unsubscribe(this); }
 
-bool DimPanelScript::TouchBegan(const GloamTouch&) { return true; }
-
 }  // namespace pb

@@ -1,14 +1,14 @@
 #pragma once
 #include "engine/core/ref.h"
 #include "engine/render/tintable.h"
-#include "framework/input/touch_subscriber.h"
+#include "framework/input/touch_blocker.h"
 #include "framework/scene/abstract_fader.h"
 
 namespace pb {
 
 // A full-screen dimming image. While enabled on an active object it takes
 // every touch offered to it at priority 10, whatever its opacity.
-class DimPanelScript : public AbstractFader, public ITouchSubscriber {
+class DimPanelScript : public AbstractFader, public TouchBlocker {
   PB_COMPONENT(DimPanelScript, AbstractFader)
  public:
   static constexpr int kTouchPriority = 10;
@@ -23,11 +23,6 @@ class DimPanelScript : public AbstractFader, public ITouchSubscriber {
   float GetOpacity() override;
   // Keeps the image's colour and takes the value as its alpha.
   void SetOpacity(float newOpacity) override;
-
-  bool TouchBegan(const GloamTouch& touch) override;
-  void TouchMoved(const GloamTouch&) override {}
-  void TouchEnded(const GloamTouch&) override {}
-  void TouchCancelled(const GloamTouch&) override {}
 
  protected:
   void Awake() override;

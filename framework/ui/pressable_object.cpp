@@ -4,22 +4,17 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/scene_audio.h"
 
 namespace pb {
 
 void PressableObject::Awake() {
-  if (!_pressGR) _pressGR = gameObject()->AddComponent<PressGestureRecognizer>();
-  _pressGR->gestureResultDelegate = this;
+  _press.Attach(*gameObject(), this, touchPriority);
   if (particleSystem) particleSystem->Play();
 }
 
-void PressableObject::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), touchPriority);
-}
-
-void PressableObject::OnDisable() { TouchDispatcher::Unsubscribe(_pressGR.get()); }
+void PressableObject::OnEnable() { _press.Subscribe(); }
+void PressableObject::OnDisable() { _press.Unsubscribe(); }
 
 void PressableObject::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
   auto* skeleton = GetComponent<SkeletonAnimation>();

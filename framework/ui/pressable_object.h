@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 
 namespace pb {
 
@@ -27,7 +27,7 @@ class PressableObject : public Component, public IPressSubscriber {
 
   void PressWasRecognized(PressGestureRecognizer& gestureRecognizer, GameObject& target) override;
 
-  PressGestureRecognizer* recognizer() const { return _pressGR.get(); }
+  PressGestureRecognizer* recognizer() const { return _press.get(); }
 
  protected:
   void Awake() override;
@@ -35,7 +35,7 @@ class PressableObject : public Component, public IPressSubscriber {
   void OnDisable() override;
 
  private:
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _press;
   bool _loggedNoSkeleton = false;
 };
 

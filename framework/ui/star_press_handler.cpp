@@ -15,8 +15,7 @@ void StarPressHandler::Describe(ClassBuilder<StarPressHandler>& c) {
 
 void StarPressHandler::Awake() {
   _isBusyShining = false;
-  if (!_pressGR) _pressGR = gameObject()->AddComponent<PressGestureRecognizer>();
-  _pressGR->gestureResultDelegate = this;
+  _press.Attach(*gameObject(), this, touchPriority);
   if (_concreteShine) return;
 
   GameObject* shine = engine().Instantiate(kShineTemplate);
@@ -34,11 +33,8 @@ void StarPressHandler::Awake() {
   ApplySorting();
 }
 
-void StarPressHandler::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), touchPriority);
-}
-
-void StarPressHandler::OnDisable() { TouchDispatcher::Unsubscribe(_pressGR.get()); }
+void StarPressHandler::OnEnable() { _press.Subscribe(); }
+void StarPressHandler::OnDisable() { _press.Unsubscribe(); }
 
 void StarPressHandler::ApplySorting() {
   if (!_p) return;

@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 
 namespace pb {
 
@@ -34,7 +34,7 @@ class StarPressHandler : public Component, public IPressSubscriber {
 
   bool isBusyShining() const { return _isBusyShining; }
   ParticleSystem* shine() const { return _p.get(); }
-  PressGestureRecognizer* recognizer() const { return _pressGR.get(); }
+  PressGestureRecognizer* recognizer() const { return _press.get(); }
 
  protected:
   void Awake() override;
@@ -45,7 +45,7 @@ class StarPressHandler : public Component, public IPressSubscriber {
   Routine PlayShine();
   void ApplySorting();
 
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _press;
   Ref<GameObject> _concreteShine;
   Ref<ParticleSystem> _p;
   bool _isBusyShining = false;

@@ -1,6 +1,5 @@
 #include "frontend/audiobook/audiobook_manager.h"
 
-#include "content/data/scene_clip_lists.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -61,7 +60,7 @@ void AudiobookManager::Describe(ClassBuilder<AudiobookManager>& c) {
 
 void AudiobookManager::Awake() {
   GameManager::Awake();
-  if (auto* audio = AudioManager::Instance()) audio->LoadClips(AudiobookClipList(), false);
+  if (auto* audio = AudioManager::Instance()) audio->LoadClips(clipList, false);
   ForceFade(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/core/decimal.h"
 #include "engine/core/math.h"
@@ -9,6 +10,7 @@
 #include "framework/input/press_gesture_recognizer.h"
 #include "framework/scene/class_event.h"
 #include "framework/scene/game_manager.h"
+#include "narration/audio/audio_clip_id.h"
 #include "narration/text/text_id.h"
 
 namespace pb {
@@ -47,6 +49,8 @@ class AudiobookManager : public GameManager,
   Ref<AudiobookSlider> sliderScript;
   Ref<GameObject> ladybird, panel;
   Ref<Text> panelText;
+  // Set by the scene builder; loaded when the scene starts.
+  std::vector<AudioClipID> clipList;
 
   // ---- State ----
   float _initialGlowOpacity = 0.62f;

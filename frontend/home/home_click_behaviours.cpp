@@ -56,7 +56,11 @@ Routine PlayClickBehaviour::LoadLevel8() {
   if (HomeManager* home = HomeManager::Instance()) home->FadeOut(1, kLeaveSeconds);
   if (AudioManager* audio = AudioManager::Instance()) audio->StopBackgroundMusic(kLeaveSeconds);
   co_await wait(kLeaveSeconds);
-  if (HomeManager* home = HomeManager::Instance()) home->ForceFade(0);
+  // The fade-out's last step would otherwise paint the screen white again.
+  if (HomeManager* home = HomeManager::Instance()) {
+    home->StopFade();
+    home->ForceFade(0);
+  }
   co_await nextFrame();
   engine().LoadScene("Level8");
 }

@@ -1,6 +1,5 @@
 #include "frontend/splash/splash_manager.h"
 
-#include "content/data/scene_clip_lists.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -15,7 +14,7 @@ void SplashManager::Describe(ClassBuilder<SplashManager>& c) {
 }
 
 void SplashManager::Start() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->LoadClips(SplashClipList(), false);
+  if (AudioManager* audio = AudioManager::Instance()) audio->LoadClips(clipList, false);
   if (auto& social = Platform::Get().social) {
     // The SDK may answer after the splash is gone.
     Ref<SplashManager> self(this);

@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/ref.h"
 #include "framework/scene/game_manager.h"
+#include "narration/audio/audio_clip_id.h"
 
 namespace pb {
 
@@ -24,6 +27,8 @@ class SplashManager : public GameManager {
 
   // Scene data: the object carrying the scene's audio manager.
   Ref<GameObject> audioManager;
+  // Set by the scene builder; loaded when the splash starts.
+  std::vector<AudioClipID> clipList;
 
  protected:
   void Start() override;

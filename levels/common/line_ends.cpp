@@ -2,22 +2,23 @@
 
 #include <memory>
 
-#include "engine/core/time.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
 
-WaitUntil LineEnds(std::vector<AudioClipID> clips, float interval) {
-  auto nextLook = std::make_shared<double>(Time::time() + interval);
-  return until([clips = std::move(clips), interval, nextLook] {
-    if (Time::time() < *nextLook) return false;
-    *nextLook += interval;
-    auto* audio = AudioManager::Instance();
-    if (!audio) return true;  // nothing can play: nothing to wait for
-    for (AudioClipID clip : clips)
-      if (audio->IsCurrentOrQueued(clip)) return false;
-    return true;
-  });
+PollUntil LineEnds(std::vector<AudioClipID> clips, float interval) {
+  auto looks = std::make_shared<int>(0);
+  return pollUntil(
+      [clips = std::move(clips), looks] {
+        // The first look comes before the line could have started.
+        if (++*looks < 2) return false;
+        auto* audio = AudioManager::Instance();
+        if (!audio) return true;  // nothing can play: nothing to wait for
+        for (AudioClipID clip : clips)
+          if (audio->IsCurrentOrQueued(clip)) return false;
+        return true;
+      },
+      interval);
 }
 
 }  // namespace pb

@@ -61,7 +61,7 @@ void StoryLevelManager::LoadClipList() {
     Log::Warning(classInfo().name + " on \"" + name() + "\" has no clip list; none loaded.");
     return;
   }
-  audio->LoadClips(clipList, false);
+  audio->LoadClips(clipList, clipListAppends);
 }
 
 void StoryLevelManager::AttachNarratorPress() {
@@ -95,8 +95,7 @@ void StoryLevelManager::PressWasRecognized(PressGestureRecognizer& recognizer, G
 
 Routine StoryLevelManager::WaitForPanelPress() {
   _panelWasPressed = false;
-  while (!_panelWasPressed) co_await wait(kPanelPollSeconds);
-  co_await nextFrame();
+  co_await pollUntil([this] { return _panelWasPressed; }, kPanelPollSeconds);
 }
 
 // ------------------------------------------------------------------- arrows

@@ -27,7 +27,7 @@
 //       const PanelDescription intro{.textID = TextID::LEVEL7_SCREEN_1,
 //                                    .clips = {AudioClipID::LEVEL7_DIALOG_LADYBIRD_INTRO}};
 //       co_await ShowPanel(intro);
-//       co_await until([this] { return _wasOgiPressed; });
+//       co_await pollUntil([this] { return _wasOgiPressed; }, 1.0f / 30);
 //       NarratorSays({.clips = {AudioClipID::LEVEL7_DIALOG_LADYBIRD_BRAVO},
 //                     .bubble = TextID::LEVEL7_LADYBIRD_BRAVO});
 //       co_await LineEnds(AudioClipID::LEVEL7_DIALOG_LADYBIRD_BRAVO);
@@ -111,6 +111,7 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
 
   // ---- State ----
   bool _panelWasPressed = false;
+  bool _wasLadybirdPressed = false;
   bool _isTransitioning = false;
 
   Level3LadybirdScript* narrator() const { return _ladybirdScript.get(); }
@@ -147,6 +148,8 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
   // ---- The level's values (set in its constructor) ----
   std::string firstRoutine = "GamePhase1";
   bool clipsLoadedWhenCreated = false;
+  // Added to what the audio manager has instead of replacing it.
+  bool clipListAppends = false;
   bool clearsDimAtStart = true;
   float exitMusicFadeSeconds = 1.2f;
   std::vector<std::string> gameLogicRoutines;
@@ -157,8 +160,8 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
   // Finds the actors and sets the manager as their delegate; runs before
   // the presses are added and the first routine starts.
   virtual void OnSceneStart() {}
-  // Levels that only poll for the narrator's tap keep their own flag here.
-  virtual void LadybirdWasPressed() {}
+  // Default: only sets _wasLadybirdPressed, for levels that poll for it.
+  virtual void LadybirdWasPressed() { _wasLadybirdPressed = true; }
   virtual void OtherPressWasRecognized(PressGestureRecognizer&, GameObject&) {}
   // The routines the arrows start now; "" starts nothing.
   virtual std::string NextArrowRoutine() const { return ""; }

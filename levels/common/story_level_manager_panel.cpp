@@ -71,8 +71,8 @@ Routine StoryLevelManager::ShowPanel(PanelDescription d) {
 
   // ---- the tap, or a newer panel
   _panelWasPressed = false;
-  while (!_panelWasPressed && !superseded()) co_await wait(kPanelPollSeconds);
-  co_await nextFrame();
+  co_await pollUntil([this, superseded] { return _panelWasPressed || superseded(); },
+                     kPanelPollSeconds);
   if (superseded()) co_return;
 
   StopFireworks();

@@ -2,23 +2,13 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
 
 namespace pb {
 
-void Level1LadybirdScript::Awake() {
-  _pressGR = GetComponent<PressGestureRecognizer>();
-  if (!_pressGR) _pressGR = gameObject()->AddComponent<PressGestureRecognizer>();
-  _pressGR->gestureResultDelegate = this;
-}
+void Level1LadybirdScript::Awake() { _press.Attach(*gameObject(), this, kTouchPriority); }
 
-void Level1LadybirdScript::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
-}
-
-void Level1LadybirdScript::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void Level1LadybirdScript::OnEnable() { _press.Subscribe(); }
+void Level1LadybirdScript::OnDisable() { _press.Unsubscribe(); }
 
 void Level1LadybirdScript::Start() {
   skeletonAnimation = GetComponent<SkeletonAnimation>();

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "levels/level01/level1_interfaces.h"
 
 namespace pb {
@@ -36,7 +36,7 @@ class Level1LadybirdScript : public Component, public IPressSubscriber {
   void Start() override;
 
  private:
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _press;
 };
 
 }  // namespace pb

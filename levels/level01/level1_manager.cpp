@@ -135,11 +135,6 @@ void Level1Manager::OnDestroy() {
 
 // ------------------------------------------------------------------ helpers
 
-Routine Level1Manager::PollUntil(std::function<bool()> done, float interval) {
-  while (!done()) co_await wait(interval);
-  co_await nextFrame();
-}
-
 void Level1Manager::TweenHole(const char* receiver, float from, float to, float time) {
   GameObject* overlay = tutorialOverlayManager ? tutorialOverlayManager->gameObject() : nullptr;
   tween::valueTo(gameObject(), from, to)
@@ -203,7 +198,7 @@ Routine Level1Manager::SetupTutorialArrow() {
         .start();
   }
 
-  while (!_tutorialArrowBackgroundWasPressed) co_await nextFrame();
+  co_await until([this] { return _tutorialArrowBackgroundWasPressed; });
 
   _tutorialArrowPress.Unsubscribe();
   if (_tutorialArrowBackground) engine().Destroy(_tutorialArrowBackground.get());
@@ -416,24 +411,25 @@ Routine Level1Manager::EnlargeTutorialHole() {
 // ---------------------------------------------------------- waiting routines
 
 Routine Level1Manager::WaitForInputFromLadybird() {
-  co_await PollUntil([this] { return _wasLadybirdPressed || _wasLadybirdMagnified; });
+  co_await pollUntil([this] { return _wasLadybirdPressed || _wasLadybirdMagnified; },
+                     kPollInterval);
 }
 
 Routine Level1Manager::WaitForUserToMagnifyLadybird() {
-  co_await PollUntil([this] { return _wasLadybirdMagnified; });
+  co_await pollUntil([this] { return _wasLadybirdMagnified; }, kPollInterval);
 }
 
 Routine Level1Manager::WaitForInputFromLubka() {
-  co_await PollUntil([this] { return _wasLubkaPressed; });
+  co_await pollUntil([this] { return _wasLubkaPressed; }, kPollInterval);
 }
 
 Routine Level1Manager::WaitForPressFromLadybird() {
   _hasLadybirdBeenPressed = false;
-  co_await PollUntil([this] { return _hasLadybirdBeenPressed; });
+  co_await pollUntil([this] { return _hasLadybirdBeenPressed; }, kPollInterval);
 }
 
 Routine Level1Manager::WaitForUserToDragLubka() {
-  co_await PollUntil([this] { return _wasLubkaDragged; });
+  co_await pollUntil([this] { return _wasLubkaDragged; }, kPollInterval);
 }
 
 Routine Level1Manager::WaitForLadybirdToExplainLubka() {
@@ -445,7 +441,7 @@ Routine Level1Manager::WaitForLadybirdToExplainLubka() {
 }
 
 Routine Level1Manager::WaitForLubkaToLookThroughMagGlass() {
-  co_await PollUntil([this] { return _wasLubkaGivenMagGlass; });
+  co_await pollUntil([this] { return _wasLubkaGivenMagGlass; }, kPollInterval);
 }
 
 }  // namespace pb

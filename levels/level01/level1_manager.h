@@ -78,6 +78,7 @@ class Level1Manager : public StoryLevelManager,
   int stripedFlyInitialSortingOrder = 0;
 
   // ---- State (read by the tests and the actors) ----
+  // Its own: the tutorial's waits are tested by this class's flags.
   bool _wasLadybirdPressed = false;
   bool _wasLadybirdMagnified = false;
   bool _wasLubkaPressed = false;
@@ -115,8 +116,8 @@ class Level1Manager : public StoryLevelManager,
   AudioClipID GetNextLineForLubka();
   void MoveMagGlassToInitialPosition();
   Routine StartLubkaLookingThroughGlass(bool stopCurrentDialog);
-  // Writes the flight time into time[0].
-  Routine MoveStripedFlyToLubkaMagGlass(std::shared_ptr<std::array<float, 1>> time);
+  // Ends with the flight time.
+  Task<float> MoveStripedFlyToLubkaMagGlass();
   void launchStripedFly(std::vector<Vector3> path = {});
   void ContinueStripedFlyFlight();
   void OnCompleteStripedFlyPath();
@@ -162,8 +163,6 @@ class Level1Manager : public StoryLevelManager,
   void OtherPressWasRecognized(PressGestureRecognizer& recognizer, GameObject& target) override;
 
  private:
-  // Checks at once and then every `interval`; one more frame once it holds.
-  Routine PollUntil(std::function<bool()> done, float interval = kPollInterval);
   // Value tween on this object whose updates go by name to the overlay.
   void TweenHole(const char* receiver, float from, float to, float time);
   void UpdateHoleCenter(int index, Vector3 center);

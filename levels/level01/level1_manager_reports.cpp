@@ -132,10 +132,8 @@ Routine Level1Manager::StartLubkaLookingThroughGlass(bool stopCurrentDialog) {
     _stripedFlyScript->StopBuzzing();
   }
   if (lubkaScript) lubkaScript->PlayStartLookThroughMagnifyingGlass();
-  auto flightTime = std::make_shared<std::array<float, 1>>();
-  co_await MoveStripedFlyToLubkaMagGlass(flightTime);
-
-  co_await wait(std::max((*flightTime)[0] + 0.5f, 1.5f));
+  const float flightTime = co_await MoveStripedFlyToLubkaMagGlass();
+  co_await wait(std::max(flightTime + 0.5f, 1.5f));
 
   // Lubka
   auto* audio = AudioManager::Instance();
@@ -180,11 +178,11 @@ Routine Level1Manager::StartLubkaLookingThroughGlass(bool stopCurrentDialog) {
   co_await nextFrame();
 }
 
-Routine Level1Manager::MoveStripedFlyToLubkaMagGlass(std::shared_ptr<std::array<float, 1>> time) {
-  if (!stripedFly || !lubka) co_return;
+Task<float> Level1Manager::MoveStripedFlyToLubkaMagGlass() {
+  if (!stripedFly || !lubka) co_return 0.f;
   tween::Stop(stripedFly.get());
   co_await wait(0.02f);
-  if (!stripedFly || !lubka) co_return;
+  if (!stripedFly || !lubka) co_return 0.f;
 
   Transform& fly = stripedFly->transform();
   Transform* lubkaParent = lubka->transform().parent();
@@ -208,8 +206,8 @@ Routine Level1Manager::MoveStripedFlyToLubkaMagGlass(std::shared_ptr<std::array<
       .ease(Ease::Linear)
       .onComplete(gameObject(), "OnCompleteStripedFlyMoveToMagGlass")
       .start();
-  (*time)[0] = seconds;
   co_await nextFrame();
+  co_return seconds;
 }
 
 void Level1Manager::OnCompleteStripedFlyMoveToMagGlass() {

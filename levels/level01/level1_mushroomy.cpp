@@ -2,24 +2,15 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {
 
-void Level1Mushroomy::Awake() {
-  _pressGR = gameObject()->AddComponent<PressGestureRecognizer>();
-  _pressGR->gestureResultDelegate = this;
-}
+void Level1Mushroomy::Awake() { _press.Attach(*gameObject(), this, touchPriority); }
 
-void Level1Mushroomy::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), touchPriority);
-}
-
-void Level1Mushroomy::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void Level1Mushroomy::OnEnable() { _press.Subscribe(); }
+void Level1Mushroomy::OnDisable() { _press.Unsubscribe(); }
 
 void Level1Mushroomy::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
   auto* skeleton = GetComponent<SkeletonAnimation>();

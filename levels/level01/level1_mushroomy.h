@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "narration/audio/audio_animation_target.h"
 
 namespace pb {
@@ -27,7 +27,7 @@ class Level1Mushroomy : public Component, public IPressSubscriber, public IAudio
   void OnDisable() override;
 
  private:
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _press;
 };
 
 }  // namespace pb

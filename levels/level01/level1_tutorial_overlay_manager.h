@@ -2,7 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/touch_subscriber.h"
+#include "framework/input/touch_blocker.h"
 
 namespace pb {
 
@@ -12,7 +12,7 @@ class Material;
 // The tutorial's dark overlay with its two holes. While it exists it claims
 // every touch that no one in front of it (priority below 0) has taken; the
 // holes are only visual.
-class Level1TutorialOverlayManager : public Component, public ITouchSubscriber {
+class Level1TutorialOverlayManager : public Component, public TouchBlocker {
   PB_COMPONENT(Level1TutorialOverlayManager, Component)
  public:
   static constexpr int kTouchPriority = 0;
@@ -36,11 +36,6 @@ class Level1TutorialOverlayManager : public Component, public ITouchSubscriber {
   void UpdateTutorialHoleScaleX2(float v) { UpdateTutorialHoleScaleX(2, v); }
   void UpdateTutorialHoleScaleY1(float v) { UpdateTutorialHoleScaleY(1, v); }
   void UpdateTutorialHoleScaleY2(float v) { UpdateTutorialHoleScaleY(2, v); }
-
-  bool TouchBegan(const GloamTouch&) override { return true; }
-  void TouchMoved(const GloamTouch&) override {}
-  void TouchEnded(const GloamTouch&) override {}
-  void TouchCancelled(const GloamTouch&) override {}
 
  protected:
   void Awake() override;

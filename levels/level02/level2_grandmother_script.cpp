@@ -2,8 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/level02/level2_actor_reports.h"
+#include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 
 namespace pb {
@@ -18,21 +17,14 @@ void GrandmotherScript::Describe(ClassBuilder<GrandmotherScript>& c) {
 
 void GrandmotherScript::Awake() {
   skeleton = GetComponent<SkeletonAnimation>();
-  auto* press = gameObject()->AddComponent<PressGestureRecognizer>();
-  press->gestureResultDelegate = this;
-  _pressGR = press;
+  _press.Attach(*gameObject(), this, kTouchPriority);
 }
 
-void GrandmotherScript::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
-}
-
-void GrandmotherScript::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void GrandmotherScript::OnEnable() { _press.Subscribe(); }
+void GrandmotherScript::OnDisable() { _press.Unsubscribe(); }
 
 void GrandmotherScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
-  level2::ReportGrandmaWasPressed(*this, level2Manager);
+  ReportTo(*this, level2Manager, [](auto& m) { m.GrandmaWasPressed(); });
 }
 
 void GrandmotherScript::SetupPose() {

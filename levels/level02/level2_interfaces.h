@@ -1,9 +1,7 @@
 #pragma once
 // What the actors of Lubka's room report to the scene manager. The actors
-// hold the manager through weak handles of these interfaces, so they never
-// reach a manager that is gone; one that was not handed a manager looks for
-// the scene's implementer of the interface, else reports to the running
-// Level2Manager (level2_actor_reports.h).
+// hold the manager through weak handles of these interfaces, which the scene
+// builder sets, so they never reach a manager that is gone.
 
 namespace pb {
 

@@ -1,13 +1,15 @@
 #include "levels/level02/level2_liubka_make_magic_behaviour.h"
 
-#include "levels/level02/level2_actor_reports.h"
+#include "levels/common/actor_report.h"
 
 namespace pb {
 
 void LiubkaMakeMagicBehaviour::OnDragStart() {
-  level2::ReportLiubkaMakeMagic(*this, level2Manager);
+  ReportTo(*this, level2Manager, [](auto& m) { m.LiubkaMakeMagic(); });
 }
 
-void LiubkaMakeMagicBehaviour::IdleStick() { level2::ReportLiubkaIdleStick(*this, level2Manager); }
+void LiubkaMakeMagicBehaviour::IdleStick() {
+  ReportTo(*this, level2Manager, [](auto& m) { m.LiubkaIdleStick(); });
+}
 
 }  // namespace pb

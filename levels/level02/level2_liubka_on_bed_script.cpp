@@ -5,9 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "framework/input/touch_dispatcher.h"
-#include "levels/level02/level2_actor_reports.h"
-#include "levels/level02/level2_liubka_animations_scripts.h"
+#include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
+#include "levels/level02/level2_liubka_animations_scripts.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -51,7 +51,7 @@ void LiubkaOnBedScript::DragMoved(DragAndPressGestureRecognizer&, GameObject&) {
   }
   if (_wasTickled) return;
   _wasTickled = true;
-  level2::ReportLubkaWasTickled(*this, level2Manager);
+  ReportTo(*this, level2Manager, [](auto& m) { m.LubkaWasTickled(); });
 }
 
 void LiubkaOnBedScript::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
@@ -94,8 +94,7 @@ void LiubkaOnBedScript::PlayIdleStick() {
 }
 
 void LiubkaOnBedScript::PlayWave() {
-  PlaySequence(_skeletonAnimation.get(), {"waving", _hasWand ? "idle_stick" : "idle"},
-                       true);
+  PlaySequence(_skeletonAnimation.get(), {"waving", _hasWand ? "idle_stick" : "idle"}, true);
 }
 
 void LiubkaOnBedScript::PlayLaugh() {

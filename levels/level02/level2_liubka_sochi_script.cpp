@@ -2,8 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/level02/level2_actor_reports.h"
+#include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 
 namespace pb {
@@ -17,27 +16,18 @@ void LiubkaSochiScript::Describe(ClassBuilder<LiubkaSochiScript>& c) {
 
 void LiubkaSochiScript::Awake() {
   skeleton = GetComponent<SkeletonAnimation>();
-  auto* press = gameObject()->AddComponent<PressGestureRecognizer>();
-  press->gestureResultDelegate = this;
-  _pressGR = press;
+  _press.Attach(*gameObject(), this, kTouchPriority);
 }
 
-void LiubkaSochiScript::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
-}
-
-void LiubkaSochiScript::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void LiubkaSochiScript::OnEnable() { _press.Subscribe(); }
+void LiubkaSochiScript::OnDisable() { _press.Unsubscribe(); }
 
 void LiubkaSochiScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
-  level2::ReportLubkaWasPressed(*this, level2Manager);
+  ReportTo(*this, level2Manager, [](auto& m) { m.LubkaWasPressed(); });
 }
 
 void LiubkaSochiScript::SetIdleAnimation() { PlaySequence(skeleton.get(), {"idle"}, true); }
-void LiubkaSochiScript::SetTalkAnimation() {
-  PlaySequence(skeleton.get(), {"animation"}, true);
-}
+void LiubkaSochiScript::SetTalkAnimation() { PlaySequence(skeleton.get(), {"animation"}, true); }
 void LiubkaSochiScript::FreezeAnimation() {
   if (skeleton) skeleton->timeScale = 0;
 }

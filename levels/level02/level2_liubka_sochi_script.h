@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "levels/level02/level2_interfaces.h"
 
 namespace pb {
@@ -27,7 +27,7 @@ class LiubkaSochiScript : public Component, public IPressSubscriber {
   void FreezeAnimation();
   void UnfreezeAnimation();
 
-  PressGestureRecognizer* pressGR() const { return _pressGR.get(); }
+  PressGestureRecognizer* pressGR() const { return _press.get(); }
 
  protected:
   void Awake() override;
@@ -35,7 +35,7 @@ class LiubkaSochiScript : public Component, public IPressSubscriber {
   void OnDisable() override;
 
  private:
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _press;
 };
 
 }  // namespace pb

@@ -6,7 +6,7 @@
 #include "framework/dragdrop/draggable_item.h"
 #include "framework/dragdrop/drop_target.h"
 #include "framework/dragdrop/move_around_behaviour.h"
-#include "levels/level02/level2_actor_reports.h"
+#include "levels/common/actor_report.h"
 #include "levels/level02/level2_liubka_animations_scripts.h"
 #include "levels/level02/level2_liubka_on_bed_script.h"
 
@@ -31,7 +31,7 @@ void LiubkaTargetBehaviour::OnDropped(Draggable::DraggableItem& item) {
     item.gameObject()->SetActive(false);
     if (liubkaOnBed)
       if (auto* lubka = liubkaOnBed->GetComponent<LiubkaOnBedScript>()) lubka->PlayTakeWand();
-    level2::ReportWandWasFound(*this, level2Manager);
+    ReportTo(*this, level2Manager, [](auto& m) { m.WandWasFound(); });
   } else if (name == "mp3playerSkeleton") {
     if (audio) audio->Play();
     SetTargetEnabled(false);

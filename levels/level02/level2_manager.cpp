@@ -1,11 +1,9 @@
 #include "levels/level02/level2_manager.h"
 
-#include "content/data/scene_clip_lists.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/scene_registry.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -15,11 +13,10 @@
 #include "framework/dragdrop/draggable_item.h"
 #include "framework/dragdrop/drop_target.h"
 #include "framework/dragdrop/move_around_behaviour.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
-#include "framework/scene/levels_manager.h"
 #include "framework/ui/hinting_arrow.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/common/camera_hint.h"
 #include "levels/level02/level2_grandmother_script.h"
 #include "levels/level02/level2_liubka_on_bed_script.h"
 #include "levels/level02/level2_liubka_sochi_script.h"
@@ -49,10 +46,7 @@ void Level2Manager::Describe(ClassBuilder<Level2Manager>& c) {
       .routine("Game3", &Level2Manager::Game3)
       .routine("GoToNextLevel", &Level2Manager::GoToNextLevel)
       .routine("GoToPrevLevel", &Level2Manager::GoToPrevLevel)
-      .routine("WaitForPanelPress", &Level2Manager::WaitForPanelPress)
       .routine("ShowDraggableItemHintingArrow", &Level2Manager::ShowDraggableItemHintingArrow)
-      .method("NextLevelButtonWasTapped", &Level2Manager::NextLevelButtonWasTapped)
-      .method("PrevLevelButtonWasTapped", &Level2Manager::PrevLevelButtonWasTapped)
       .method("LubkaWasPressed", &Level2Manager::LubkaWasPressed)
       .method("LubkaWasTickled", &Level2Manager::LubkaWasTickled)
       .method("GrandmaWasPressed", &Level2Manager::GrandmaWasPressed)
@@ -63,21 +57,18 @@ void Level2Manager::Describe(ClassBuilder<Level2Manager>& c) {
 
 // ---------------------------------------------------------------- lifecycle
 
+Level2Manager::Level2Manager() {
+  narratorPressPriority = kLadybirdPriority;
+  panelPressPriority = kFadePanelPriority;
+  // Added to the clips of the scene before, as the room follows the meadow.
+  clipsLoadedWhenCreated = true;
+  clipListAppends = true;
+}
+
 void Level2Manager::Awake() {
-  GameManager::Awake();
+  StoryLevelManager::Awake();
   Publish(this);
   ForceFade(1);
-  if (auto* audio = AudioManager::Instance()) audio->LoadClips(Level2ClipList(), true);
-}
-
-void Level2Manager::OnEnable() {
-  if (_ladybirdPressGR) TouchDispatcher::Subscribe(_ladybirdPressGR.get(), kLadybirdPriority);
-  if (_fadePanelPressGR) TouchDispatcher::Subscribe(_fadePanelPressGR.get(), kFadePanelPriority);
-}
-
-void Level2Manager::OnDisable() {
-  if (_ladybirdPressGR) TouchDispatcher::Unsubscribe(_ladybirdPressGR.get());
-  if (_fadePanelPressGR) TouchDispatcher::Unsubscribe(_fadePanelPressGR.get());
 }
 
 void Level2Manager::Start() {
@@ -85,20 +76,10 @@ void Level2Manager::Start() {
   ForceDim(0);
   if (auto* cm = CameraManager::Instance()) _cameraOriginalOffsetX = cm->transform().position().x;
 
-  if (liubkaSochi)
-    if (auto* s = liubkaSochi->GetComponent<LiubkaSochiScript>()) s->level2Manager = this;
-  if (grandmother)
-    if (auto* g = grandmother->GetComponent<GrandmotherScript>()) g->level2Manager = this;
-  if (liubkaOnBed)
-    if (auto* b = liubkaOnBed->GetComponent<LiubkaOnBedScript>()) b->level2Manager = this;
-
-  if (GameObject* fadeObject = fadePanelObject()) {
-    auto* press = fadeObject->AddComponent<PressGestureRecognizer>();
-    press->gestureResultDelegate = this;
-    TouchDispatcher::Subscribe(press, kFadePanelPriority);
-    press->touchesEnabled = false;
-    _fadePanelPressGR = press;
-  }
+  if (liubkaSochi) _liubkaSochiScript = liubkaSochi->GetComponent<LiubkaSochiScript>();
+  if (grandmother) _grandmotherScript = grandmother->GetComponent<GrandmotherScript>();
+  if (liubkaOnBed) _liubkaOnBedScript = liubkaOnBed->GetComponent<LiubkaOnBedScript>();
+  AttachPanelPress();
 
   for (const auto& target : dropTargets)
     if (target) _dropTargetsDictionary[target->targetName] = target;
@@ -129,13 +110,8 @@ void Level2Manager::Start() {
   }
   _unlockedItems = items;
 
-  if (ladybird) {
-    _ladybirdScript = ladybird->GetComponent<Level3LadybirdScript>();
-    auto* press = ladybird->AddComponent<PressGestureRecognizer>();
-    press->gestureResultDelegate = this;
-    TouchDispatcher::Subscribe(press, kLadybirdPriority);
-    _ladybirdPressGR = press;
-  }
+  if (ladybird) _ladybirdScript = ladybird->GetComponent<Level3LadybirdScript>();
+  AttachNarratorPress();
 
   if (auto* drag = DragManager::Instance()) drag->AddSubscriber(this);
 
@@ -158,10 +134,6 @@ void Level2Manager::SetActive(const Ref<GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
-void Level2Manager::Call(const Ref<GameObject>& object, const char* method) {
-  if (object) object->SendMessage(method, {}, SendMessageOptions::DontRequireReceiver);
-}
-
 void Level2Manager::PlayCue(const Ref<ParticleSystem>& cue, bool play) {
   if (!cue) return;
   if (play)
@@ -182,11 +154,12 @@ void Level2Manager::UnlockItems() {
 
 void Level2Manager::PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority,
                                      bool reporting, TextID bubble) {
-  auto* audio = AudioManager::Instance();
-  if (!audio) return;
-  bool accepted = audio->PlayDialog(clipID, kLineVolume, reporting ? this : nullptr,
-                                    _ladybirdScript.get(), priority, true);
-  if (accepted && _ladybirdScript) _ladybirdScript->Talk(true, bubble);
+  NarratorSays({.clips = {clipID},
+                .bubble = bubble,
+                .priority = priority,
+                .callbackTarget = reporting ? this : nullptr,
+                .interruptCurrent = true,
+                .volume = kLineVolume});
 }
 
 void Level2Manager::NarratorPrompt(AudioClipID clipID) {
@@ -233,8 +206,12 @@ void Level2Manager::GrandmaWasPressed() {
 }
 
 void Level2Manager::LubkaWasTickled() { _wasLubkaTickled = true; }
-void Level2Manager::LiubkaMakeMagic() { Call(liubkaOnBed, "PlayMakeMagic"); }
-void Level2Manager::LiubkaIdleStick() { Call(liubkaOnBed, "PlayIdleStick"); }
+void Level2Manager::LiubkaMakeMagic() {
+  if (_liubkaOnBedScript) _liubkaOnBedScript->PlayMakeMagic();
+}
+void Level2Manager::LiubkaIdleStick() {
+  if (_liubkaOnBedScript) _liubkaOnBedScript->PlayIdleStick();
+}
 
 void Level2Manager::AudioPlaybackDidFinish(AudioClipID clipID) {
   if (clipID == ID::LEVEL2_DIALOG_LADYBIRD_TIDY_ENCOURAGEMENT_1) {
@@ -282,9 +259,11 @@ Routine Level2Manager::Game1() {
   SetActive(liubkaSochi, true);
   SetActive(liubkaOnBed, false);
   if (auto* drag = DragManager::Instance()) drag->SetIsEnabled(false);
-  Call(liubkaSochi, "SetIdleAnimation");
-  Call(grandmother, "SetupPose");
-  Call(grandmother, "PlayIdle");
+  if (_liubkaSochiScript) _liubkaSochiScript->SetIdleAnimation();
+  if (_grandmotherScript) {
+    _grandmotherScript->SetupPose();
+    _grandmotherScript->PlayIdle();
+  }
   helpAction = nullptr;
   _wasLubkaPressed = _hasLubkaFinishedTalking = false;
   _wasGrandmaPressed = _hasGrandmaFinishedTalking = false;
@@ -317,9 +296,9 @@ Routine Level2Manager::Game1() {
   }
   PlayActorLine(grandmother, ID::LEVEL2_DIALOG_GRANDMA_LINE, !behindLubka);
 
-  while (!_hasLubkaFinishedTalking) co_await wait(kPoll);
+  co_await pollUntil([this] { return _hasLubkaFinishedTalking; }, kPoll);
   TweenCameraToX(200, 3);
-  while (!_hasGrandmaFinishedTalking) co_await wait(kPoll);
+  co_await pollUntil([this] { return _hasGrandmaFinishedTalking; }, kPoll);
   PlayGameEndSFX(0.5f);
   StartRoutine("Game2");
 }
@@ -366,16 +345,18 @@ Routine Level2Manager::Game2() {
   SetActive(grandmother, false);
   SetActive(liubkaSochi, false);
   SetActive(liubkaOnBed, true);
-  Call(grandmother, "UnfreezeAnimation");
-  Call(liubkaOnBed, "ResetWand");
-  Call(liubkaOnBed, "PlayIdle");
+  if (_grandmotherScript) _grandmotherScript->UnfreezeAnimation();
+  if (_liubkaOnBedScript) {
+    _liubkaOnBedScript->ResetWand();
+    _liubkaOnBedScript->PlayIdle();
+  }
   if (auto* drag = DragManager::Instance()) drag->SetIsEnabled(true);
 
   while (!hasFoundTheWand) {
     if (timeIdle >= timeToConsiderIdle) {
       timeIdle = 0;
       if (itemMagicWand) WobbleItem(*itemMagicWand);
-      Call(liubkaOnBed, "PlayWave");
+      if (_liubkaOnBedScript) _liubkaOnBedScript->PlayWave();
       auto* audio = AudioManager::Instance();
       if (audio && !audio->currentAudioItem() && !_wasLubkaTickled)
         PlayNarratorLine(ID::LEVEL2_DIALOG_LADYBIRD_TICKLE_LUBKA, AudioDialogPriority::Medium,
@@ -395,24 +376,12 @@ Routine Level2Manager::Game3() {
   _isTransitioning = false;
   co_await wait(0.5f);
 
-  if (auto* cm = CameraManager::Instance()) {
-    float slide = 970 - 2 * (cm->cameraHalfWidth - cm->referenceHalfWidth);
-    tween::moveBy(cm->gameObject(), {slide, 0, 0})
-        .name("HintCameraMove")
-        .time(1.5f)
-        .ease(Ease::InOutQuad)
-        .start();
-    tween::moveBy(cm->gameObject(), {-slide, 0, 0})
-        .name("HintCameraMove")
-        .time(1.5f)
-        .delay(1.501f)
-        .ease(Ease::InOutQuad)
-        .start();
-  }
+  if (auto* cm = CameraManager::Instance())
+    ShowCameraHint(*cm->gameObject(), 970 - 2 * (cm->cameraHalfWidth - cm->referenceHalfWidth));
   _draggableItemLastCorrectDropTime = static_cast<float>(Time::time());
   if (itemMagicWand) itemMagicWand->gameObject()->SetActive(false);
   if (auto* drag = DragManager::Instance()) drag->SetIsEnabled(true);
-  Call(liubkaOnBed, "PlayIdleStick");
+  if (_liubkaOnBedScript) _liubkaOnBedScript->PlayIdleStick();
   timeIdle = 0;
   UnlockItems();
   SetActive(tabloNormal, false);
@@ -475,47 +444,17 @@ Routine Level2Manager::GoToNextLevel() {
       StartRoutine("Game3");
       break;
     case Level2Phase::Phase3:
-      co_await LeaveForward();
+      // Refused (logged): the arrows answer again.
+      if (!LeaveFor(SceneExit::ToLevel(LevelID::Level3))) _isTransitioning = false;
       break;
   }
   co_return;
 }
 
-Routine Level2Manager::LeaveForward() {
-  _isTransitioning = true;
-  FadeTo(1, kLeaveSeconds);
-  if (auto* audio = AudioManager::Instance()) audio->StopBackgroundMusic(kLeaveSeconds);
-  co_await wait(kLeaveSeconds);
-  StopFade();
-  ForceFade(1);
-  co_await nextFrame();
-  // A level that cannot be loaded is logged there; the white screen would
-  // then stay, so the scene comes back into view.
-  if (!LevelsManager::TryToLoadLevel(LevelID::Level3)) {
-    FadeTo(0, 0.5f);
-    _isTransitioning = false;
-  }
-}
-
-Routine Level2Manager::LeaveToLevel1() {
-  if (!SceneRegistry::FindScene("Level1")) {
-    Log::Error("[GoToPrevLevel] scene 'Level1' is not registered; staying in this scene.");
-    _isTransitioning = false;
-    co_return;
-  }
-  FadeTo(1, kLeaveSeconds);
-  if (auto* audio = AudioManager::Instance()) audio->StopBackgroundMusic(kLeaveSeconds);
-  co_await wait(kLeaveSeconds);
-  StopFade();
-  ForceFade(1);
-  co_await nextFrame();
-  engine().LoadScene("Level1");
-}
-
 Routine Level2Manager::GoToPrevLevel() {
   switch (phase) {
     case Level2Phase::Phase1:
-      co_await LeaveToLevel1();
+      if (!LeaveFor(SceneExit::ToScene("Level1"))) _isTransitioning = false;
       break;
     case Level2Phase::Phase2: {
       FadeTo(1, 0.5f);

@@ -11,8 +11,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/dragdrop/drag_subscribers.h"
-#include "framework/input/press_gesture_recognizer.h"
-#include "framework/scene/game_manager.h"
+#include "levels/common/story_level_manager.h"
 #include "levels/level02/level2_interfaces.h"
 #include "narration/audio/audio_callback_target.h"
 #include "narration/audio/audio_clip_id.h"
@@ -27,38 +26,38 @@ class DropTarget;
 }  // namespace Draggable
 
 class GameObject;
-class InterActivitiesNavigationHandler;
-class Level3LadybirdScript;
+class GrandmotherScript;
+class LiubkaOnBedScript;
+class LiubkaSochiScript;
 class ParticleSystem;
 class Text;
 
 // Lubka's room: tap Lubka and her grandmother, find the wand, tidy the room.
-// The actors are reached by object and by method name; they report through
-// the interfaces of level2_interfaces.h.
-class Level2Manager : public GameManager,
+// The actors report through the interfaces of level2_interfaces.h, by the
+// handle the scene builder gives them.
+class Level2Manager : public StoryLevelManager,
                       public Singleton<Level2Manager>,
                       public IDragManagerSubscriber,
                       public IAudioCallbackTarget,
                       public IDraggableItemSubscriber,
-                      public IPressSubscriber,
                       public ILevel2LiubkaSochiSubscriber,
                       public ILevel2LiubkaOnBedSubscriber,
                       public ILevel2GrandmotherSubscriber,
                       public ILevel2LiubkaMagicSubscriber,
                       public ILevel2LiubkaTargetSubscriber {
-  PB_COMPONENT(Level2Manager, GameManager)
+  PB_COMPONENT(Level2Manager, StoryLevelManager)
  public:
   enum class Level2Phase : int { Phase1 = 0, Phase2 = 1, Phase3 = 2 };
   using DraggableItem = Draggable::DraggableItem;
   using DropTarget = Draggable::DropTarget;
 
   static void Describe(ClassBuilder<Level2Manager>& c);
+  Level2Manager();
 
   // ---- Scene data ----
   Ref<GameObject> liubkaSochi;  // standing Lubka (phase 1)
   Ref<GameObject> liubkaOnBed;  // Lubka on her bed (phases 2 and 3)
   Ref<GameObject> grandmother;
-  Ref<GameObject> ladybird;
   std::vector<Ref<ParticleSystem>> itemsMagicParticles;
   Ref<ParticleSystem> lubkaVisualCue, grandmaVisualCue;
   Ref<GameObject> tabloMagic;
@@ -69,12 +68,10 @@ class Level2Manager : public GameManager,
   std::vector<Ref<DraggableItem>> items;
   std::vector<Ref<DropTarget>> dropTargets;
   Ref<DraggableItem> itemMagicWand;
-  Ref<InterActivitiesNavigationHandler> navigationHandler;
   float timeToConsiderIdle = 7;
 
   // ---- State ----
   Level2Phase phase = Level2Phase::Phase1;
-  bool _isTransitioning = false;
   bool _wasLubkaPressed = false;
   bool _hasLubkaFinishedTalking = false;
   bool _wasGrandmaPressed = false;
@@ -90,11 +87,7 @@ class Level2Manager : public GameManager,
   float _draggableItemLastCorrectDropTime = 0;
   float _draggableItemMaxPeriodBeforeHint = 15;
   unsigned _ladybirdTidyRoomEncouragementCounter = 0;
-  bool _panelWasPressed = false;
   float _cameraOriginalOffsetX = 0;
-
-  PressGestureRecognizer* ladybirdPressGR() const { return _ladybirdPressGR.get(); }
-  PressGestureRecognizer* fadePanelPressGR() const { return _fadePanelPressGR.get(); }
 
   // ---- Reports of the actors ----
   void LubkaWasPressed() override;
@@ -103,11 +96,10 @@ class Level2Manager : public GameManager,
   void LiubkaMakeMagic() override;
   void LiubkaIdleStick() override;
   void WandWasFound() override { hasFoundTheWand = true; }
-  void NextLevelButtonWasTapped();
-  void PrevLevelButtonWasTapped();
+  void NextLevelButtonWasTapped() override;
+  void PrevLevelButtonWasTapped() override;
 
   void AudioPlaybackDidFinish(AudioClipID clipID) override;
-  void PressWasRecognized(PressGestureRecognizer& recognizer, GameObject& target) override;
   void OnStartDragging(DraggableItem&) override {}
   void OnDragging(Vector2) override {}
   void OnDraggingItem(DraggableItem& item, Vector2 position) override;
@@ -131,7 +123,6 @@ class Level2Manager : public GameManager,
   void ShowHelp1();
   void ShowHelp2();
   void ShowHelp();
-  Routine WaitForPanelPress();
   void WobbleItem(DraggableItem& item);
   void WobbleItems();
   Routine ShowDraggableItemHintingArrow();
@@ -140,8 +131,8 @@ class Level2Manager : public GameManager,
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  // The narrator's tap replays the panel of the phase.
+  void LadybirdWasPressed() override { ShowHelp(); }
 
  private:
   enum class Panel { FindWand, TidyRoom, WellDone };
@@ -152,16 +143,13 @@ class Level2Manager : public GameManager,
   void PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority, bool reporting,
                         TextID bubble);
   void SetActive(const Ref<GameObject>& object, bool active);
-  void Call(const Ref<GameObject>& object, const char* method);
   void PlayCue(const Ref<ParticleSystem>& cue, bool play);
   void ResetRoom();
   void TweenCameraToX(float x, float time);
-  Routine LeaveForward();
-  Routine LeaveToLevel1();
 
-  Ref<Level3LadybirdScript> _ladybirdScript;
-  Ref<PressGestureRecognizer> _ladybirdPressGR;
-  Ref<PressGestureRecognizer> _fadePanelPressGR;
+  Ref<LiubkaSochiScript> _liubkaSochiScript;
+  Ref<GrandmotherScript> _grandmotherScript;
+  Ref<LiubkaOnBedScript> _liubkaOnBedScript;
   std::map<const DraggableItem*, Vector3> _itemOriginalPositions;
   Vector3 _wandOriginalPosition;
   Vector3 _panelMagicWandScale{1, 1, 1};

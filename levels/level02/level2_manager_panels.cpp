@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/dragdrop/draggable_item.h"
 #include "framework/scene/camera_manager.h"
+#include "framework/scene/panel_event.h"
 #include "framework/ui/hinting_arrow.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level02/level2_manager.h"
@@ -44,20 +45,6 @@ Routine Level2Manager::ShowHelp3IE(bool fireworks) {
   co_await ShowPanel(Panel::WellDone, fireworks);
 }
 
-void Level2Manager::PressWasRecognized(PressGestureRecognizer&, GameObject& target) {
-  if (&target == fadePanelObject()) {
-    _panelWasPressed = true;
-  } else if (ladybird.get() == &target) {
-    ShowHelp();
-  }
-}
-
-Routine Level2Manager::WaitForPanelPress() {
-  _panelWasPressed = false;
-  while (!_panelWasPressed) co_await wait(1.0f / 30.0f);
-  co_await nextFrame();
-}
-
 Routine Level2Manager::ShowPanel(Panel panel, bool fireworks) {
   // ---- opening
   switch (panel) {
@@ -75,8 +62,8 @@ Routine Level2Manager::ShowPanel(Panel panel, bool fireworks) {
       timeIdle = 0;
       break;
   }
-  if (_fadePanelPressGR) _fadePanelPressGR->touchesEnabled = true;
-  if (_ladybirdPressGR) _ladybirdPressGR->touchesEnabled = false;
+  _fadePanelPress.SetTouchesEnabled(true);
+  _ladybirdPress.SetTouchesEnabled(false);
   if (navigationHandler) {
     navigationHandler->areArrowsActive = false;
     navigationHandler->DismissDialog();
@@ -100,21 +87,15 @@ Routine Level2Manager::ShowPanel(Panel panel, bool fireworks) {
     float s = narrator->panelScale;
     narrator->transform().SetLocalScale({s, s, s});
   }
-  if (audio) {
-    bool accepted = false;
-    if (panel == Panel::FindWand) {
-      const AudioClipID lines[] = {ID::LEVEL2_DIALOG_LADYBIRD_FIND_WAND_1,
-                                   ID::LEVEL2_DIALOG_LADYBIRD_FIND_WAND_2};
-      const float pauses[] = {0.3f, 0.f};
-      accepted = audio->PlayDialog(lines, pauses, 0.5f, nullptr, _ladybirdScript.get(),
-                                   AudioDialogPriority::High, true);
-    } else {
-      AudioClipID line = panel == Panel::TidyRoom ? ID::LEVEL2_DIALOG_LADYBIRD_TIDY_ROOM
-                                                  : ID::LEVEL2_DIALOG_LADYBIRD_CONGRATZ;
-      accepted = audio->PlayDialog(line, 0.5f, nullptr, _ladybirdScript.get(),
-                                   AudioDialogPriority::High, true);
-    }
-    if (accepted && _ladybirdScript) _ladybirdScript->Talk(true, TextID::NONE);
+  if (panel == Panel::FindWand) {
+    NarratorSays(
+        {.clips = {ID::LEVEL2_DIALOG_LADYBIRD_FIND_WAND_1, ID::LEVEL2_DIALOG_LADYBIRD_FIND_WAND_2},
+         .pausesAfterClips = {0.3f},
+         .interruptCurrent = true});
+  } else {
+    NarratorSays({.clips = {panel == Panel::TidyRoom ? ID::LEVEL2_DIALOG_LADYBIRD_TIDY_ROOM
+                                                     : ID::LEVEL2_DIALOG_LADYBIRD_CONGRATZ},
+                  .interruptCurrent = true});
   }
   if (panel == Panel::FindWand) {
     SetText(textTabloMagic1, TextID::LEVEL2_SCREEN_1_UP);
@@ -135,11 +116,16 @@ Routine Level2Manager::ShowPanel(Panel panel, bool fireworks) {
     if (tabloNormal) tabloNormal->SetActive(true);
   }
   if (fireworks) StartFireworks();
+  const Ref<GameObject> board = panel == Panel::FindWand ? tabloMagic : tabloNormal;
+  const std::string_view boardText = ToString(panel == Panel::FindWand ? TextID::LEVEL2_SCREEN_1_UP
+                                              : panel == Panel::TidyRoom ? TextID::LEVEL2_SCREEN_2
+                                                                         : TextID::LEVEL2_SCREEN_3);
+  if (board) TellPanelShown(*board, boardText);
 
   co_await WaitForPanelPress();
 
   // ---- closing
-  if (_fadePanelPressGR) _fadePanelPressGR->touchesEnabled = false;
+  _fadePanelPress.SetTouchesEnabled(false);
   StopFireworks();
   if (auto* a = AudioManager::Instance()) {
     a->StopSoundEffect(ID::COMMON_SFX_LADYBIRD_PANEL);
@@ -162,8 +148,9 @@ Routine Level2Manager::ShowPanel(Panel panel, bool fireworks) {
     if (tabloNormal) tabloNormal->SetActive(false);
     updateIdle = true;
   }
+  if (board) TellPanelHidden(*board, boardText);
   if (Level3LadybirdScript* narrator = _ladybirdScript.get()) narrator->SetOriginalSorting();
-  if (_ladybirdPressGR) _ladybirdPressGR->touchesEnabled = true;
+  _ladybirdPress.SetTouchesEnabled(true);
   if (navigationHandler) navigationHandler->areArrowsActive = true;
 }
 

@@ -214,11 +214,13 @@ Routine Level3Manager::LetLalalaFly() {
 Routine Level3Manager::DadiziLooping() {
   if (_isDadiziLooping || !dadizi || !_dadiziScript) co_return;
   _isDadiziLooping = true;
+  // Taken now: a swipe during the loop must not move where she comes back to.
+  const Vector3 home = _dadiziScript->positionBeforeSwipe;
   GameObject* witch = dadizi.get();
   tween::moveBy(witch, {0, 200, 0}).world().time(0.75f).ease(Ease::OutQuad).start();
   tween::rotateBy(witch, {0, 0, 1}).time(1.5f).start();
   co_await wait(0.75f);
-  tween::moveTo(witch, _dadiziScript->positionBeforeSwipe).time(0.75f).ease(Ease::InOutQuad).start();
+  tween::moveTo(witch, home).time(0.75f).ease(Ease::InOutQuad).start();
   co_await wait(0.75f);
   _isDadiziLooping = false;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
+#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/visual_cue.h"
 
 namespace pb {
@@ -43,7 +44,7 @@ void Level6EnvelopeDadizi::AppearOnScreen(float duration) {
 
 void Level6EnvelopeDadizi::DidAppearOnScreen() {
   _originalPosition = transform().position();
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
+  SubscribeOnce(_dragAndPressGR.get(), kTouchPriority);
   StartPulsating();
 }
 

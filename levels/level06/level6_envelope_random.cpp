@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
+#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/screen_stretch.h"
 
 namespace pb {
@@ -42,9 +43,7 @@ void Level6EnvelopeRandom::AppearOnScreen(float duration) {
 
 void Level6EnvelopeRandom::DidAppearOnScreen() {
   _dragBack.SetHome(transform().position());
-  if (!_dragAndPressGR) return;
-  TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-  TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
+  SubscribeOnce(_dragAndPressGR.get(), kTouchPriority);
 }
 
 void Level6EnvelopeRandom::MoveToStart() {

@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
+#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/visual_cue.h"
 #include "levels/level06/level6_low_flying_target_area.h"
@@ -42,13 +43,6 @@ void Level6Mover::OnDisable() {
   if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
 }
 
-void Level6Mover::Subscribe() {
-  if (!_dragAndPressGR) return;
-  // Shown again on a jump back: one subscription, not two.
-  TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-  TouchDispatcher::Subscribe(_dragAndPressGR.get(), _touchPriority);
-}
-
 void Level6Mover::AppearOnScreen(float duration) {
   WillAppear();
   tween::Stop(gameObject());
@@ -61,7 +55,7 @@ void Level6Mover::DidAppearOnScreen() {
   _originalPosition = transform().position();
   _dragBack.SetHome(_originalPosition);
   BeforeSubscribing();
-  Subscribe();
+  SubscribeOnce(_dragAndPressGR.get(), _touchPriority);
 }
 
 void Level6Mover::MarkReadyToBeMovedAlong() {

@@ -73,7 +73,6 @@ class Level6Mover : public Component, public IDragAndPressSubscriber {
 
  private:
   Routine UpdateStartPosition();
-  void Subscribe();
 
   Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<Level6LowFlyingTargetArea> _targetArea;

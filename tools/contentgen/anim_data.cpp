@@ -79,6 +79,9 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level3/Animations/dadizi", {{"idle", 2.0f}, {"singing", 1.5f}}},
     {"Level3/Animations/teapot", {{"idle", 1.0f}, {"pressed", 0.8f}}},
     {"Level3/Animations/bird", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    // The flying object that cannot talk: two skeletons, only one with "pressed".
+    {"Level3/Animations/flying_pages", {{"idle", 1.0f}, {"pressed", 0.8f}}},
+    {"Level3/Animations/flying_ribbon", {{"idle", 1.0f}}},
     // Level 6: the bag's idle, the letters, the road's traffic and Dadizi.
     {"Level6/Animations/dadizi",
      {{"idle", 2.0f},

@@ -1,3 +1,4 @@
+#include "content/data/scene_clip_lists.h"
 #include "content/scenes/audiobook/audiobook_scene.h"
 
 #include "content/scenes/scene_parts.h"
@@ -103,6 +104,8 @@ void BuildAudiobookScene(Engine& e) {
 
   // ---- the manager ----
   auto* m = e.CreateObject("AudiobookManager")->AddComponent<AudiobookManager>();
+  auto clips = AudiobookClipList();
+  m->clipList.assign(clips.begin(), clips.end());
   m->fadePanel = fade;
   m->dimPanel = dim;
   m->book = book;

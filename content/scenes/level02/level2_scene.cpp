@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
@@ -168,6 +169,14 @@ void BuildLevel2Scene(Engine& e) {
   // ---- the manager ----
   auto* m = manager->AddComponent<Level2Manager>();
   HandFrameTo(s, *m);
+  m->clipList.assign(Level2ClipList().begin(), Level2ClipList().end());
+  // The actors report to the manager by these handles.
+  grandmother->GetComponent<GrandmotherScript>()->level2Manager = m;
+  liubkaSochi->GetComponent<LiubkaSochiScript>()->level2Manager = m;
+  onBed->level2Manager = m;
+  takes->level2Manager = m;
+  for (DraggableItem* item : {book, bear, cards})
+    if (auto* magic = item->GetComponent<LiubkaMakeMagicBehaviour>()) magic->level2Manager = m;
   m->liubkaSochi = liubkaSochi;
   m->liubkaOnBed = liubkaOnBed;
   m->grandmother = grandmother;

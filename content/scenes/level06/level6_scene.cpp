@@ -46,6 +46,11 @@ GameObject* Actor(Engine& e, const char* name, const char* skeleton, const char*
   return o;
 }
 
+// A tap cue riding on `owner`, at `local` in its coordinates.
+ParticleSystem* CueOn(Engine& e, const char* name, GameObject* owner, Vector2 local) {
+  return Sparkles(e, name, owner->transform().TransformPoint(local).xy(), 60, owner);
+}
+
 // The rects lie beside the road, at least 100 units clear of the mover's
 // place (also as stretched for a wide screen), so a send-off flies 10,000
 // units or more.
@@ -57,7 +62,6 @@ GameObject* Letter(Engine& e, const char* name, const char* skeleton, const char
                    Vector2 at, int order, Vector3 offsetFromMailman, bool pressEnabled) {
   GameObject* o = e.CreateObject(name);
   o->transform().SetPosition(at);
-  o->transform().SetLocalScale({0, 0, 0});
   AddSkeleton(o, skeleton, animation, order);
   o->AddComponent<BoxCollider2D>()->size = {150, 100};
   o->AddComponent<DragAndPressGestureRecognizer>()->pressEnabled = pressEnabled;
@@ -78,14 +82,14 @@ void BuildLevel6Scene(Engine& e) {
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
   Bubble(e, dadizi, ui, {0, 640, 0});
   auto* dadiziScript = dadizi->AddComponent<Level6Dadizi>();
-  dadiziScript->visualCue = Sparkles(e, "DadiziVisualCue", {0, 260}, 60, dadizi);
+  dadiziScript->visualCue = CueOn(e, "DadiziVisualCue", dadizi, {0, 260});
 
   GameObject* worm = Actor(e, "Worm", "Level6/Animations/worm", "idle", {250, -640}, {240, 160},
                            22);
   worm->AddComponent<PressGestureRecognizer>();
   Bubble(e, worm, ui, {150, 320, 0});
   auto* wormScript = worm->AddComponent<Level6Worm>();
-  wormScript->visualCue = Sparkles(e, "WormVisualCue", {0, 80}, 60, worm);
+  wormScript->visualCue = CueOn(e, "WormVisualCue", worm, {0, 80});
 
   // Small and off screen until it flies to its place.
   SpriteRenderer* signSprite = PlaceSprite(e, "Sign", "Level6/Images/sign_low_flying_objects",
@@ -94,7 +98,7 @@ void BuildLevel6Scene(Engine& e) {
   sign->transform().SetLocalScale({0.1f, 0.1f, 1});
   sign->AddComponent<BoxCollider2D>()->size = {320, 420};
   sign->AddComponent<PressGestureRecognizer>();
-  ParticleSystem* signCue = Sparkles(e, "SignVisualCue", {0, 0}, 60, sign);
+  ParticleSystem* signCue = CueOn(e, "SignVisualCue", sign, {0, 0});
 
   // ---- phases 2 to 4: the highway ----
   GameObject* phase2 = e.CreateObject("Phase2");
@@ -117,7 +121,7 @@ void BuildLevel6Scene(Engine& e) {
   Bubble(e, mailman, ui, {-250, 560, 0});
   SendOffArea(mailman, {{-2400, -1000, 1700, 900}, {450, -1000, 2000, 550}});
   auto* mailmanScript = mailman->AddComponent<Level6Mailman>();
-  mailmanScript->visualCue = Sparkles(e, "MailmanVisualCue", {0, 300}, 60, mailman);
+  mailmanScript->visualCue = CueOn(e, "MailmanVisualCue", mailman, {0, 300});
 
   GameObject* ufo = Actor(e, "Ufo", "Level6/Animations/ufo", "idle", {1500, 545}, {360, 220}, 25,
                           phase2);
@@ -125,7 +129,7 @@ void BuildLevel6Scene(Engine& e) {
   ufo->AddComponent<DragAndPressGestureRecognizer>();
   SendOffArea(ufo, {{-2400, 100, 2000, 900}});
   auto* ufoScript = ufo->AddComponent<Level6Ufo>();
-  ufoScript->visualCue = Sparkles(e, "UfoVisualCue", {0, 110}, 60, ufo);
+  ufoScript->visualCue = CueOn(e, "UfoVisualCue", ufo, {0, 110});
 
   GameObject* china = e.CreateObject("China", phase2);
   china->transform().SetPosition({-1500, -558});
@@ -148,7 +152,7 @@ void BuildLevel6Scene(Engine& e) {
   auto* chinaScript = china->AddComponent<Level6China>();
   chinaScript->teapot = teapot;
   chinaScript->cup1 = cup;
-  chinaScript->visualCue = Sparkles(e, "ChinaVisualCue", {0, 150}, 60, china);
+  chinaScript->visualCue = CueOn(e, "ChinaVisualCue", china, {0, 150});
 
   // Above its place, off screen, until it peeps in.
   GameObject* head = Actor(e, "DadiziHead", "Level6/Animations/dadizi_head", "idle", {-615, 1100},
@@ -156,7 +160,7 @@ void BuildLevel6Scene(Engine& e) {
   head->AddComponent<PressGestureRecognizer>();
   Bubble(e, head, ui, {420, -80, 0});
   auto* headScript = head->AddComponent<Level6DadiziHead>();
-  headScript->visualCue = Sparkles(e, "DadiziHeadVisualCue", {0, 120}, 60, head);
+  headScript->visualCue = CueOn(e, "DadiziHeadVisualCue", head, {0, 120});
 
   // The bag: its body under the letter at the mouth, its front parts over it.
   GameObject* bag = Actor(e, "Bag", "Level6/Animations/bag", "idle", {-420, -600}, {300, 300}, 45,
@@ -178,17 +182,18 @@ void BuildLevel6Scene(Engine& e) {
                                 40, {60, 140, 0}, false);
   auto* envelopeScript = envelope->AddComponent<Level6EnvelopeDadizi>();
   envelopeScript->mailman = mailman;
-  envelopeScript->visualCue = Sparkles(e, "EnvelopeVisualCue", {0, 0}, 60, envelope);
-  envelope->SetActive(false);
+  envelopeScript->visualCue = CueOn(e, "EnvelopeVisualCue", envelope, {0, 0});
   GameObject* second = Letter(e, "EnvelopeRandom", "Level6/Animations/envelope", "", {0, -2000},
                               35, {0, 180, 0}, false);
   second->AddComponent<Level6EnvelopeRandom>();
-  second->SetActive(false);
   GameObject* octopus = Letter(e, "EnvelopeOctopus", "Level6/Animations/envelope_octopus", "idle",
                                {0, -2000}, 35, {-70, 160, 0}, true);
   octopus->AddComponent<Level6EnvelopeOctopus>()->visualCue =
-      Sparkles(e, "OctopusVisualCue", {0, 0}, 60, octopus);
-  octopus->SetActive(false);
+      CueOn(e, "OctopusVisualCue", octopus, {0, 0});
+  for (GameObject* letter : {envelope, second, octopus}) {
+    letter->transform().SetLocalScale({0, 0, 0});
+    letter->SetActive(false);
+  }
 
   // ---- narrator ----
   GameObject* narrator = AddNarrator(e, ui, {-900, 250}, 0.6f, {-1000, 0, 0})->gameObject();

@@ -1,3 +1,4 @@
+#include "content/data/scene_clip_lists.h"
 #include "content/scenes/splash/splash_scene.h"
 
 #include "content/scenes/scene_parts.h"
@@ -27,6 +28,8 @@ void BuildSplashScene(Engine& e) {
   fade->SetColor({1, 1, 1, 0});
 
   auto* manager = e.CreateObject("SplashManager")->AddComponent<SplashManager>();
+  auto clips = SplashClipList();
+  manager->clipList.assign(clips.begin(), clips.end());
   manager->fadePanel = fade;
   manager->audioManager = audioObject;
 }

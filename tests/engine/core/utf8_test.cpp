@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_names.h"
+
 namespace pb {
 namespace {
 
 struct LengthCase {
+  const char* what;
   const char* text;
   size_t codePoints;
   size_t utf16;
@@ -21,12 +24,14 @@ TEST_P(Utf8LengthTest, CodePointsAndUtf16Units) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8LengthTest,
-    ::testing::Values(LengthCase{"", 0, 0}, LengthCase{"microscope", 10, 10},
-                      LengthCase{"микроскоп", 9, 9},                       // two bytes each
-                      LengthCase{" Here ", 6, 6}, LengthCase{"€5", 2, 2},  // three bytes
-                      LengthCase{"a\xF0\x9F\x90\x9E", 2, 3},  // a ladybird: a surrogate pair
-                      LengthCase{"\xD0", 1, 1},               // truncated: one replacement
-                      LengthCase{"\xC0\xAF", 2, 2}));         // overlong: two replacements
+    ::testing::Values(LengthCase{"empty", "", 0, 0}, LengthCase{"english", "microscope", 10, 10},
+                      LengthCase{"bulgarian two bytes each", "микроскоп", 9, 9},
+                      LengthCase{"spaces", " Here ", 6, 6},
+                      LengthCase{"euro three bytes", "€5", 2, 2},
+                      LengthCase{"ladybird surrogate pair", "a\xF0\x9F\x90\x9E", 2, 3},
+                      LengthCase{"truncated one replacement", "\xD0", 1, 1},
+                      LengthCase{"overlong two replacements", "\xC0\xAF", 2, 2}),
+    test::NamedBy(&LengthCase::what));
 
 TEST(Utf8Test, IteratesAndEncodesRoundTrip) {
   std::string text = "Ъгъл €\xF0\x9F\x90\x9E";

@@ -11,6 +11,7 @@
 #include "tests/engine/core/test_support.h"
 #include "tests/engine/platform/platform_test_support.h"
 #include "tests/engine/render/image_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace pb {
 namespace {
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HoleCase{"past the stretched y", 150, 1.5f, 2.6f, {60, 290 + 395}, 0.8f},
                       HoleCase{
                           "corner outside the ellipse", 150, 1, 1, {60 + 120, 290 + 120}, 0.8f},
-                      HoleCase{"zero scale is no hole", 150, 0, 1, {60, 290}, 0.8f}));
+                      HoleCase{"zero scale is no hole", 150, 0, 1, {60, 290}, 0.8f}),
+    test::NamedBy(&HoleCase::what));
 
 TEST(HoleOverlayDefaultsTest, StartsWithoutHolesAndUnstretched) {
   Material m = HoleOverlay::Create();

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tests/support/case_names.h"
+
 namespace pb {
 namespace {
 
@@ -42,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{Ease::InOutBack, 0.5f, 0.5f}, EaseCase{Ease::InElastic, 0.0f, 0.0f},
         EaseCase{Ease::InElastic, 1.0f, 1.0f}, EaseCase{Ease::OutElastic, 0.5f, 1.015625f},
         EaseCase{Ease::InOutElastic, 0.5f, 0.5f}, EaseCase{Ease::Spring, 0.0f, 0.0f},
-        EaseCase{Ease::Spring, 1.0f, 1.0f}));
+        EaseCase{Ease::Spring, 1.0f, 1.0f}),
+    [](const auto& info) { return test::CaseNameOf(EaseName(info.param.ease), "at", info.param.t); });
 
 TEST(EasingNames, ReadByNameWhateverTheCaseAndRejectUnknownNames) {
   EXPECT_EQ(EaseFromName("easeInOutSine"), Ease::InOutSine);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/ui/ui_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace pb {
 namespace {
@@ -59,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"bulgarian word cut", 9, "микроскопи", "микроскоп"},
                       LimitCase{"leading space counts", 9, " микроскоп", " микроско"},
                       LimitCase{"a pair is not split", 2, "a\xF0\x9F\x90\x9E", "a"},
-                      LimitCase{"no limit", 0, "микроскопи", "микроскопи"}));
+                      LimitCase{"no limit", 0, "микроскопи", "микроскопи"}),
+    test::NamedBy(&LimitCase::what));
 
 TEST_F(InputFieldTest, KeyboardDoneEndsTheEditWithTheText) {
   Tap({0, 0});

@@ -4,6 +4,7 @@
 
 #include "tests/engine/core/test_support.h"
 #include "tests/framework/scene/scene_test_support.h"
+#include "tests/support/case_names.h"
 
 namespace pb {
 namespace {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LoadCase{LevelID::NONE, false, "[TryToLoadLevel] level NONE has no scene."},
                       LoadCase{LevelID::Level4, false,
                                "scene \"Level4\" of level Level4 is not part"},
-                      LoadCase{LevelID(42), false, "level LevelID(42) has no scene"}));
+                      LoadCase{LevelID(42), false, "level LevelID(42) has no scene"}),
+    [](const auto& info) { return test::CaseName(LevelIDName(info.param.level)); });
 
 struct PrefsCase {
   const char* name;

@@ -15,6 +15,7 @@
 #include "framework/input/press_gesture_recognizer.h"
 #include "framework/scene/scene_texts.h"
 #include "framework/ui/adult_verification_script.h"
+#include "framework/ui/gated_link.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/framework/input/touch_test_support.h"
 
@@ -261,6 +262,36 @@ TEST_F(GateTest, WithoutTextsOrCallerItLogsAndStillWorks) {
   EXPECT_EQ(gate->title()->text, "");
   Begin({0, 600});
   EXPECT_TRUE(gate->failed());
+}
+
+// A link behind the gate opens once on a pass and never on a failure.
+TEST_F(GateTest, AGatedLinkOpensOnlyOnAPass) {
+  struct Case {
+    const char* name;
+    bool pass;
+    int opened;
+  } cases[] = {{"passed", true, 1}, {"failed", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.browser().opened.clear();
+    GameObject* owner = engine.CreateObject("Link");
+    AdultVerificationScript* gate =
+        OpenLinkAfterGate(*owner->AddComponent<TapCounter>(), "https://example.org/site");
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->transform().parent(), &owner->transform());
+    const int frames = gate->isLongTaps() ? 20 : 3;
+    if (c.pass) {
+      for (int i = gate->numberOfTapsNecessary(); i > 0; --i) Tap(Area(gate), frames);
+    } else {
+      Tap({0, 700}, 3);  // outside the blue area
+    }
+    EXPECT_TRUE(c.pass ? gate->succeeded() : gate->failed());
+    EXPECT_EQ(int(platform.browser().opened.size()), c.opened);
+    Idle(20);  // the gate fades away
+    EXPECT_EQ(int(platform.browser().opened.size()), c.opened);
+    engine.Destroy(owner);
+    Idle(1);
+  }
 }
 
 }  // namespace

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/register_content.h"
-#include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/physics/collider2d.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
@@ -18,8 +15,8 @@
 #include "narration/audio/audio_manager.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
-#include "tests/engine/core/test_support.h"
 #include "tests/framework/scene/scene_test_support.h"
+#include "tests/levels/loaded_scene_fixture.h"
 
 namespace pb {
 namespace {
@@ -28,91 +25,19 @@ using ID = AudioClipID;
 constexpr double kFrame = 1.0 / 60;
 
 // The real meadow, loaded the way the game loads it, with every event kept.
-class Level1ManagerTest : public ::testing::Test {
+class Level1ManagerTest : public test::LoadedSceneTest {
  public:
   Level1ManagerTest() {
-    TouchDispatcher::Reset();
-    previousSink_ = Events::SetSink([this](std::string_view event, const auto& fields) {
-      std::string line(event);
-      for (auto& f : fields)
-        if (auto* s = std::get_if<std::string>(&f.value)) line += " " + f.key + "=" + *s;
-      events.push_back(line);
-    });
-    // Realistic line lengths, so that lines overlap as they do in the game.
-    EXPECT_TRUE(
-        ClipLengthManifest::Load(PB_TEST_FIXTURES "/../../content/manifest/clip_lengths.txt"));
-    RegisterContent();
-    EXPECT_TRUE(engine.LoadSceneNow("Level1"));
+    Load("Level1");
     m = Level1Manager::Instance();
     EXPECT_NE(m, nullptr);
     nav = engine.FindObjectOfType<InterActivitiesNavigationHandler>();
-    engine.Step(kFrame);
-  }
-  ~Level1ManagerTest() override {
-    Events::SetSink(std::move(previousSink_));
-    TouchDispatcher::Reset();
-    ClipLengthManifest::Reset();
   }
 
-  void Seconds(double s) {
-    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) engine.Step(kFrame);
-  }
-  bool RunUntil(const std::function<bool()>& done, double timeout) {
-    for (int i = 0, n = int(timeout * 60); i < n; ++i) {
-      if (done()) return true;
-      engine.Step(kFrame);
-    }
-    return done();
-  }
-  Vector2 Pixel(Vector2 world) { return Camera::main(engine)->WorldToScreenPoint(world).xy(); }
-  Vector2 At(const char* path) {
-    GameObject* o = engine.FindPath(path);
-    EXPECT_NE(o, nullptr) << path;
-    if (!o) return {};
-    if (auto* c = o->GetComponent<Collider2D>()) return c->bounds().center.xy();
-    return o->transform().position().xy();
-  }
-  void Tap(Vector2 world) {
-    engine.input().FeedTouchBegan(1, Pixel(world));
-    engine.Step(kFrame);
-    engine.input().FeedTouchEnded(1, Pixel(world));
-    engine.Step(kFrame);
-  }
-  void Drag(Vector2 from, Vector2 to, double seconds = 0.6) {
-    engine.input().FeedTouchBegan(1, Pixel(from));
-    engine.Step(kFrame);
-    int n = int(seconds * 60);
-    for (int i = 1; i <= n; ++i) {
-      engine.input().FeedTouchMoved(1, Pixel(Vector2::Lerp(from, to, float(i) / float(n))));
-      engine.Step(kFrame);
-    }
-    engine.input().FeedTouchEnded(1, Pixel(to));
-    engine.Step(kFrame);
-  }
-  int Count(const std::string& needle) const {
-    int n = 0;
-    for (auto& e : events) n += e.find(needle) != std::string::npos;
-    return n;
-  }
-  bool Started(const char* clip) const {
-    return Count(std::string("dialog_start clip=") + clip + " ") > 0;
-  }
-  int LogCount(std::string_view needle) const {
-    int n = 0;
-    for (auto& l : log.lines) n += l.find(needle) != std::string::npos;
-    return n;
-  }
   float GlassAngle() const { return m->magGlass->transform().eulerAngles().z; }
 
-  ScopedHeadlessPlatform platform;
-  Engine engine;
-  test::LogCapture log;
   Level1Manager* m = nullptr;
   InterActivitiesNavigationHandler* nav = nullptr;
-  std::vector<std::string> events;
-
- private:
-  Events::Sink previousSink_;
 };
 
 TEST_F(Level1ManagerTest, SceneStartsUnderTheOverlayWithOneFinger) {

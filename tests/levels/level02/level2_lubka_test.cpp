@@ -13,6 +13,7 @@
 #include "levels/level02/level2_liubka_on_touch_behaviour.h"
 #include "levels/level02/level2_liubka_sochi_script.h"
 #include "levels/level02/level2_liubka_target_behaviour.h"
+#include "tests/engine/core/test_support.h"
 #include "tests/levels/level02/room_fixture.h"
 
 namespace pb::test::level2 {
@@ -39,9 +40,10 @@ TEST_F(Level2RoomScene, TappedActorsReportOnlyWhileActive) {
   granny->transform().SetPosition({300, 0, 0});
   granny->AddComponent<BoxCollider2D>()->size = {200, 400};
   auto* grandmother = granny->AddComponent<GrandmotherScript>();
+  lubka->level2Manager = reports;
+  grandmother->level2Manager = reports;
   engine.Step(kFrame);
 
-  // Neither was handed the manager: they find the scene's one.
   Begin({-300, 0});
   End({-300, 0});
   Begin({300, 0});
@@ -57,11 +59,15 @@ TEST_F(Level2RoomScene, TappedActorsReportOnlyWhileActive) {
   sochi->SetActive(true);
   EXPECT_TRUE(Subscribed(lubka->pressGR()));
 
-  // The manager gone: a tap does nothing.
+  // The manager gone: a tap is dropped, and says so.
   engine.Destroy(reports->gameObject());
   engine.Step(kFrame);
-  Begin({300, 0});
-  End({300, 0});
+  {
+    test::LogCapture log;
+    Begin({300, 0});
+    End({300, 0});
+    EXPECT_TRUE(log.Contains("GrandmotherScript on \"Grandmother\" has no manager to report to"));
+  }
 
   grandmother->PlayTalk();
   EXPECT_EQ(TrackZero(*granny), "taking_the_book");
@@ -157,6 +163,7 @@ TEST_F(Level2LubkaOnBedTest, TickleDuringAnotherDialogAsksForTheLaughAtLowPriori
 TEST_F(Level2LubkaOnBedTest, WandCarryRaisesAndLowersTheWandWithSparkles) {
   GameObject* item = engine.CreateObject("Book");
   auto* magic = item->AddComponent<LiubkaMakeMagicBehaviour>();
+  magic->level2Manager = reports;
   engine.Step(kFrame);
   magic->OnDragStart();
   magic->OnDragEndedNotOnTarget();

@@ -4,11 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "content/register_content.h"
-#include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/physics/collider2d.h"
-#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "framework/dragdrop/drag_manager.h"
 #include "framework/dragdrop/draggable_item.h"
@@ -17,7 +14,7 @@
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level02/level2_manager.h"
 #include "narration/audio/audio_manager.h"
-#include "tests/engine/core/test_support.h"
+#include "tests/levels/loaded_scene_fixture.h"
 
 namespace pb {
 namespace {
@@ -28,77 +25,15 @@ constexpr double kFrame = 1.0 / 60;
 
 // Lubka's room loaded the way the game loads it. Taps on the actors are
 // reported to the manager directly; drags go through the real touch path.
-class Level2ManagerTest : public ::testing::Test {
+class Level2ManagerTest : public test::LoadedSceneTest {
  public:
   Level2ManagerTest() {
-    TouchDispatcher::Reset();
-    previousSink_ = Events::SetSink([this](std::string_view event, const auto& fields) {
-      std::string line(event);
-      for (auto& f : fields)
-        if (auto* s = std::get_if<std::string>(&f.value)) line += " " + f.key + "=" + *s;
-      events.push_back(line);
-    });
-    EXPECT_TRUE(
-        ClipLengthManifest::Load(PB_TEST_FIXTURES "/../../content/manifest/clip_lengths.txt"));
-    RegisterContent();
-    EXPECT_TRUE(engine.LoadSceneNow("Level2"));
+    Load("Level2");
     m = Level2Manager::Instance();
     EXPECT_NE(m, nullptr);
-    engine.Step(kFrame);
-  }
-  ~Level2ManagerTest() override {
-    Events::SetSink(std::move(previousSink_));
-    TouchDispatcher::Reset();
-    ClipLengthManifest::Reset();
   }
 
-  void Seconds(double s) {
-    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) engine.Step(kFrame);
-  }
-  bool RunUntil(const std::function<bool()>& done, double timeout) {
-    for (int i = 0, n = int(timeout * 60); i < n; ++i) {
-      if (done()) return true;
-      engine.Step(kFrame);
-    }
-    return done();
-  }
-  Vector2 Pixel(Vector2 world) { return Camera::main(engine)->WorldToScreenPoint(world).xy(); }
-  void TapScreen() {
-    Vector2 at = Camera::main(engine)->transform().position().xy();
-    engine.input().FeedTouchBegan(1, Pixel(at));
-    engine.Step(kFrame);
-    engine.input().FeedTouchEnded(1, Pixel(at));
-    engine.Step(kFrame);
-  }
-  Vector2 At(const char* name) {
-    GameObject* o = engine.Find(name);
-    EXPECT_NE(o, nullptr) << name;
-    if (!o) return {};
-    if (auto* c = o->GetComponent<Collider2D>()) return c->bounds().center.xy();
-    return o->transform().position().xy();
-  }
-  void Drag(Vector2 from, Vector2 to, double seconds = 0.8) {
-    engine.input().FeedTouchBegan(1, Pixel(from));
-    engine.Step(kFrame);
-    int n = int(seconds * 60);
-    for (int i = 1; i <= n; ++i) {
-      engine.input().FeedTouchMoved(1, Pixel(Vector2::Lerp(from, to, float(i) / float(n))));
-      engine.Step(kFrame);
-    }
-    engine.input().FeedTouchEnded(1, Pixel(to));
-    engine.Step(kFrame);
-  }
-  bool Started(const char* clip) const {
-    std::string needle = std::string("dialog_start clip=") + clip + " ";
-    for (auto& e : events)
-      if (e.find(needle) != std::string::npos) return true;
-    return false;
-  }
-  int LogCount(std::string_view needle) const {
-    int n = 0;
-    for (auto& l : log.lines) n += l.find(needle) != std::string::npos;
-    return n;
-  }
+  void Drag(Vector2 from, Vector2 to) { LoadedSceneTest::Drag(from, to, 0.8); }
   bool PanelShows() const {
     return (m->tabloMagic && m->tabloMagic->activeInHierarchy()) ||
            (m->tabloNormal && m->tabloNormal->activeInHierarchy());
@@ -122,14 +57,7 @@ class Level2ManagerTest : public ::testing::Test {
     Seconds(0.6);
   }
 
-  ScopedHeadlessPlatform platform;
-  Engine engine;
-  test::LogCapture log;
   Level2Manager* m = nullptr;
-  std::vector<std::string> events;
-
- private:
-  Events::Sink previousSink_;
 };
 
 TEST_F(Level2ManagerTest, IdlePhase1PromptsForLubkaThenForGrandma) {

@@ -91,6 +91,7 @@ struct ResizeCase {
   float scaleNow;   // where the resize starts
   float duration;
   double expectedSeconds;
+  float enlargedScale = 1;  // a bag that grows past full size (level 10's)
 };
 
 class Level6BagResizeTest : public BagScene, public ::testing::WithParamInterface<ResizeCase> {};
@@ -101,10 +102,14 @@ TEST_P(Level6BagResizeTest, TakesItsShareOfTheDuration) {
     engine.Destroy(bag->gameObject());
     MakeBag(c.restScale);
   }
+  bag->enlargedScale = {c.enlargedScale, c.enlargedScale, c.enlargedScale};
   Frames(1);
   SetScale(c.scaleNow);
   c.grow ? bag->Enlarge(c.duration) : bag->Shrink(c.duration);
   EXPECT_NEAR(TimeToSettle(), c.expectedSeconds, 1.5 * kFrame);
+  if (c.grow) {
+    EXPECT_FLOAT_EQ(Scale(), c.enlargedScale);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ResizeCase{"ShrinkFromBelowRest", false, 0.5f, 0.25f, 0.3f, 0},
                       ResizeCase{"EnlargePastFullSize", true, 0.5f, 1.2f, 0.2f, 0},
                       ResizeCase{"EnlargeWithARestScaleOfOne", true, 1, 1, 0.2f, 0},
-                      ResizeCase{"ShrinkWithARestScaleOfOne", false, 1, 1, 0.3f, 0}),
+                      ResizeCase{"ShrinkWithARestScaleOfOne", false, 1, 1, 0.3f, 0},
+                      // The way is still measured from rest to 1.
+                      ResizeCase{"EnlargePastOneFromRest", true, 0.5f, 0.5f, 0.2f, 0.2, 1.2f},
+                      ResizeCase{"EnlargePastOneFromOne", true, 0.5f, 1, 0.2f, 0, 1.2f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level6BagTest, GrowsToTheEnlargedPlaceAndShrinksBackToIdle) {

@@ -2,6 +2,7 @@
 
 #include "tests/engine/core/test_support.h"
 #include "tests/narration/audio/audio_manager_fixture.h"
+#include "tests/support/case_names.h"
 
 namespace pb {
 namespace {
@@ -117,7 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
         ArbitrationCase{P::Low, P::High, true, true, true, {P::Low}, Starts::NextStep},
         // High over High: stops it and drops the High queue only.
         ArbitrationCase{P::High, P::High, false, true, true, {P::High}, Starts::NextStep},
-        ArbitrationCase{P::High, P::High, true, true, true, {P::High}, Starts::NextStep}));
+        ArbitrationCase{P::High, P::High, true, true, true, {P::High}, Starts::NextStep}),
+    [](const auto& info) {
+      const ArbitrationCase& c = info.param;
+      return test::CaseNameOf(ToString(c.requested), "over", ToString(c.current),
+                              c.interrupt ? "interrupting" : "");
+    });
 
 // ---- Lines, pauses and listeners ----
 

@@ -1,0 +1,135 @@
+#include "content/scenes/level05/level5_scene.h"
+
+#include "content/data/scene_clip_lists.h"
+#include "content/scenes/level05/level5_scene_parts.h"
+#include "content/scenes/scene_parts.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
+#include "framework/input/press_gesture_recognizer.h"
+#include "framework/scene/fader_script.h"
+#include "levels/level05/level5_bee.h"
+#include "levels/level05/level5_dadizi_script.h"
+#include "levels/level05/level5_fairy.h"
+#include "levels/level05/level5_manager.h"
+#include "levels/level05/level5_sky.h"
+#include "levels/level05/level5_ufo.h"
+#include "narration/narrator/level3_ladybird_script.h"
+#include "narration/text/text_bubble_handler.h"
+
+namespace pb {
+namespace level5 {
+
+TextBubbleHandler* OwnBubble(Engine& e, GameObject* owner, GameObject* ui, Vector3 offset) {
+  TextBubbleHandler* bubble = Bubble(e, owner, ui, offset);
+  bubble->holderBubble->transform().SetPosition(owner->transform().position() + offset);
+  return bubble;
+}
+
+namespace {
+
+// A speaking actor drawn by a skeleton, with a tap collider over its body.
+GameObject* Actor(Engine& e, const char* name, Vector2 at, const char* skeleton, int order,
+                  Vector2 size) {
+  GameObject* o = e.CreateObject(name);
+  o->transform().SetPosition(at);
+  AddSkeleton(o, skeleton, "idle", order);
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = size;
+  box->offset = {0, size.y / 2};
+  return o;
+}
+
+void BuildSky(Engine& e) {
+  PlaceSprite(e, "NightSky", "Level5/Images/night_sky", {0, 0}, {3000, 1536}, -50);
+  e.CreateObject("Sky")->AddComponent<Level5StarsScript>();
+  GameObject* clouds =
+      PlaceSprite(e, "Clouds", "Level5/Images/clouds", {0, -620}, {3000, 420}, 3)->gameObject();
+  clouds->AddComponent<Level5CloudsScript>();
+}
+
+void BuildPhase1(Engine& e, GameObject* ui, Level5Manager& m) {
+  GameObject* dadizi =
+      Actor(e, "Dadizi", {-640, -460}, "Level5/Animations/dadizi", 25, {300, 560});
+  dadizi->AddComponent<PressGestureRecognizer>();
+  OwnBubble(e, dadizi, ui, {260, 700, 0});
+  auto* script = dadizi->AddComponent<Level5DadiziScript>();
+  script->visualCue = Sparkles(e, "DadiziVisualCue", {-640, -150}, 60, dadizi);
+  m.dadizi = dadizi;
+
+  GameObject* fireworks = e.CreateObject("DadiziFireworks");
+  fireworks->transform().SetPosition(kClockCentre + Vector2{0, 380});
+  auto* sparks = fireworks->AddComponent<ParticleSystem>();
+  sparks->startColor = {1, 0.7f, 0.3f, 1};
+  sparks->startSpeed = 250;
+  sparks->startSize = 14;
+  sparks->emissionRate = 60;
+  sparks->renderer()->sortingOrder = 40;
+  fireworks->SetActive(false);
+  m.dadiziFireworks = sparks;
+
+  GameObject* numbers = e.CreateObject("ExplodingNumbers");
+  numbers->transform().SetPosition(kClockCentre);
+  AddSkeleton(numbers, "Level5/Animations/numbers", "idle", 26);
+  numbers->AddComponent<Level5NumbersScript>();
+  numbers->SetActive(false);
+  m.numbers = numbers;
+}
+
+void BuildVisitors(Engine& e, GameObject* ui, Level5Manager& m) {
+  // Bee and UFO wait beyond the right edge; their homes lie above the
+  // numbers' columns.
+  GameObject* bee = Actor(e, "Bee", {430, 470}, "Level5/Animations/bee", 4, {170, 150});
+  OwnBubble(e, bee, ui, {-260, 260, 0});
+  auto* beeScript = bee->AddComponent<Level5Bee>();
+  beeScript->startPosition = {1350, 600, 0};
+  beeScript->visualCue = Sparkles(e, "BeeVisualCue", {430, 540}, 60, bee);
+  bee->SetActive(false);
+  m.bee = bee;
+
+  GameObject* ufo = Actor(e, "Ufo", {-430, 480}, "Level5/Animations/ufo", 4, {240, 150});
+  OwnBubble(e, ufo, ui, {280, 250, 0});
+  auto* ufoScript = ufo->AddComponent<Level5Ufo>();
+  ufoScript->startPosition = {1350, 250, 0};
+  ufoScript->visualCue = Sparkles(e, "UfoVisualCue", {-430, 550}, 60, ufo);
+  ufo->SetActive(false);
+  m.ufo = ufo;
+
+  // The fairy's points do not stretch: her start lies beyond any screen.
+  GameObject* fairy = Actor(e, "Fairy", {-560, -500}, "Level5/Animations/fairy", 45, {220, 320});
+  Bubble(e, fairy, ui, {600, 900, 0});
+  auto* fairyScript = fairy->AddComponent<Level5Fairy>();
+  fairyScript->startPosition = {-1900, 700, 0};
+  fairy->SetActive(false);
+  m.fairy = fairy;
+}
+
+}  // namespace
+}  // namespace level5
+
+void BuildLevel5Scene(Engine& e) {
+  StoryScene s = BeginStoryScene(e, {.background = {0.05f, 0.07f, 0.2f, 1}});
+  level5::BuildSky(e);
+
+  GameObject* managerObject = e.CreateObject("Level5Manager");
+  auto* m = managerObject->AddComponent<Level5Manager>();
+  m->clipList.assign(Level5ClipList().begin(), Level5ClipList().end());
+  GameObject* phase2 = e.CreateObject("Phase2Holder");
+  PlaceSprite(e, "Table", "Level5/Images/table", {0, -560}, {1500, 260}, 5, phase2);
+  m->phase2Holder = phase2;
+  level5::BuildClockAndNumbers(e, s.ui, phase2, *m);
+  level5::BuildPhase1(e, s.ui, *m);
+  level5::BuildVisitors(e, s.ui, *m);
+
+  Level3LadybirdScript* narrator = AddNarrator(e, s.ui, {-820, 520}, 0.6f, {-760, -40, 0});
+  narrator->gameObject()->AddComponent<FaderScript>()->fader = narrator;
+
+  phase2->SetActive(false);
+  AddArrows(s, managerObject);
+  AddPanels(s, "Panel");
+  HandFrameTo(s, *m);
+  m->ladybird = narrator->gameObject();
+}
+
+}  // namespace pb
