@@ -13,6 +13,7 @@
 #include "content/scenes/level06/level6_scene.h"
 #include "content/scenes/level12/level12_scene.h"
 #include "content/scenes/level09/level9_scene.h"
+#include "content/scenes/level10/level10_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -33,6 +34,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
   SceneRegistry::RegisterScene("Level9", BuildLevel9Scene);
+  SceneRegistry::RegisterScene("Level10", BuildLevel10Scene);
 }
 
 }  // namespace pb
