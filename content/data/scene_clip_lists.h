@@ -18,5 +18,7 @@ std::span<const AudioClipID> CreditsClipList();    // scene "Credits"
 std::span<const AudioClipID> AudiobookClipList();  // scene "Audiobook"
 std::span<const AudioClipID> Level12ClipList();  // scene "Level12"
 std::span<const AudioClipID> Level8ClipList();     // scene "Level8"
+std::span<const AudioClipID> Level9ClipList();   // scene "Level9"
+std::span<const AudioClipID> Level10ClipList();  // scene "Level10"
 
 }  // namespace pb

@@ -14,6 +14,8 @@
 #include "content/scenes/level05/level5_scene.h"
 #include "content/scenes/templates/star_templates.h"
 #include "content/scenes/level12/level12_scene.h"
+#include "content/scenes/level09/level9_scene.h"
+#include "content/scenes/level10/level10_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -35,6 +37,8 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
   SceneRegistry::RegisterScene("Level8", BuildLevel8Scene);
+  SceneRegistry::RegisterScene("Level9", BuildLevel9Scene);
+  SceneRegistry::RegisterScene("Level10", BuildLevel10Scene);
 }
 
 }  // namespace pb

@@ -264,6 +264,30 @@ TEST_F(StoryLevelManagerTest, ANewPanelEndsTheOneStillWaitingSoOneTapClosesAll) 
   EXPECT_TRUE(m->ladybirdPressGR()->touchesEnabled);
 }
 
+// The narrator's replay closing while the level opens its own panel: the
+// closing must not take the new panel's tap away, and a panel started
+// again over itself stays up.
+TEST_F(StoryLevelManagerTest, APanelClosingAsAnotherOpensLeavesTheNewOneItsTap) {
+  OpenPanel({.textID = TextID::LEVEL1_LADYBIRD_FINAL_SCREEN});
+  TapScreen();
+  Seconds(0.1);  // in the closing's dim-out
+  m->StartPanel({.panel = Object("PanelWithBag"), .textID = TextID::LEVEL1_LADYBIRD_FINAL_SCREEN,
+                 .closing = PanelClosing::StaysUp});
+  Seconds(1);
+  EXPECT_TRUE(Shows("PanelWithBag"));
+  EXPECT_TRUE(m->isPanelWaiting());
+  EXPECT_FALSE(nav->areArrowsActive);
+
+  m->StartPanel({.panel = Object("PanelWithBag"), .textID = TextID::LEVEL1_LADYBIRD_FINAL_SCREEN,
+                 .closing = PanelClosing::StaysUp});
+  Seconds(0.7);
+  EXPECT_TRUE(Shows("PanelWithBag"));
+  TapScreen();
+  Seconds(0.5);
+  EXPECT_FALSE(m->isPanelWaiting());
+  EXPECT_TRUE(Shows("PanelWithBag"));
+}
+
 TEST_F(StoryLevelManagerTest, ArrowsDoNothingWhileAPanelWaitsOrAPhaseChanges) {
   OpenPanel({.textID = TextID::LEVEL1_LADYBIRD_FINAL_SCREEN});
   m->NextLevelButtonWasTapped();

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace pb {
+
+class Engine;
+
+// Scene "Level10": the lenses of Dadizi's glasses, in the sky and the bag.
+void BuildLevel10Scene(Engine& engine);
+
+}  // namespace pb
