@@ -236,4 +236,18 @@ std::span<const AudioClipID> CreditsClipList() { return kCredits; }
 std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
 std::span<const AudioClipID> Level12ClipList() { return kLevel12; }
 
+constexpr AudioClipID kLevel11[] = {
+    ID::LEVEL8_DIALOG_BIRD_WRONG_1,       ID::LEVEL8_DIALOG_BIRD_WRONG_2,
+    ID::LEVEL11_DIALOG_LADYBIRD_INTRO,    ID::LEVEL11_DIALOG_LADYBIRD_CONTINUE,
+    ID::LEVEL11_DIALOG_DADIZI_1,          ID::LEVEL11_DIALOG_DADIZI_2,
+    ID::LEVEL11_DIALOG_DADIZI_3,          ID::LEVEL11_DIALOG_STONES_1,
+    ID::LEVEL11_DIALOG_STONES_2,          ID::LEVEL11_DIALOG_STONES_3,
+    ID::LEVEL11_DIALOG_STONES_SCARED_1,   ID::LEVEL11_DIALOG_STONES_SCARED_2,
+    ID::LEVEL11_DIALOG_STONES_SCARED_3,   ID::LEVEL11_SFX_BOOM_1,
+    ID::LEVEL11_SFX_BOOM_2,               ID::LEVEL11_SFX_BOOM_3,
+    ID::LEVEL11_SFX_EXPLOSIONS_SUSPENCE,  ID::LEVEL11_SFX_UFO,
+};
+
+std::span<const AudioClipID> Level11ClipList() { return kLevel11; }
+
 }  // namespace pb

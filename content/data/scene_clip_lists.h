@@ -18,5 +18,6 @@ std::span<const AudioClipID> CreditsClipList();    // scene "Credits"
 std::span<const AudioClipID> AudiobookClipList();  // scene "Audiobook"
 std::span<const AudioClipID> Level12ClipList();  // scene "Level12"
 std::span<const AudioClipID> Level8ClipList();     // scene "Level8"
+std::span<const AudioClipID> Level11ClipList();    // scene "Level11"
 
 }  // namespace pb

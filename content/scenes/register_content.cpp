@@ -13,6 +13,7 @@
 #include "content/scenes/level05/level5_scene.h"
 #include "content/scenes/templates/star_templates.h"
 #include "content/scenes/level12/level12_scene.h"
+#include "content/scenes/level11/level11_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -33,6 +34,8 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
   SceneRegistry::RegisterScene("Level8", BuildLevel8Scene);
+  RegisterLevel11Templates();
+  SceneRegistry::RegisterScene("Level11", BuildLevel11Scene);
 }
 
 }  // namespace pb

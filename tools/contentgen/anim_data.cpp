@@ -151,6 +151,12 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level8/Animations/helmet", {{"coming_out", 1.0f}, {"idle", 2.0f}}},
     {"Level8/Animations/bird", {{"idle", 0.8f}, {"talk_wrong", 0.8f}}},
     {"Level8/Animations/witch_bag", {{"idle", 2.0f}}},
+    // Level 11: Dadizi throwing, the bird, the hit items' turn and the two booms.
+    {"Level11/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/pressable_item", {{"idle", 1.0f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/boom_clear", {{"animation", 0.6f}}},
+    {"Level11/Animations/boom_stone", {{"animation", 0.6f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
