@@ -9,6 +9,7 @@
 #include "app/runner/targeting.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider2d.h"
 #include "frontend/download/expansion_file.h"
 #include "framework/ui/adult_verification_script.h"
 
@@ -306,6 +307,26 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
           return Fail(c, name, s.str());
         }
         engine_->Step(Engine::kFixedStep);
+      }
+      return kOk;
+    }
+    case K::TapEach: {
+      // Taps whatever matching object can be hit now, until the event comes.
+      double end = engine_->time().unscaledTime + c.seconds;
+      while (!events_.Consume(c.pattern)) {
+        if (engine_->time().unscaledTime >= end - 1e-9) {
+          std::ostringstream s;
+          s << "tap-each " << c.target.path << " until " << c.pattern.text << " timed out after "
+            << c.seconds << " s";
+          return Fail(c, name, s.str());
+        }
+        if (GameObject* object = FirstTappableChild(*engine_, c.target.path, c.minSize)) {
+          auto* collider = object->GetComponent<Collider2D>();
+          a = WorldToPixel(*engine_, collider->bounds().center.xy());
+          Gesture(a, a, 0, FramesFor(kTapSeconds) - 1);
+        } else {
+          engine_->Step(Engine::kFixedStep);
+        }
       }
       return kOk;
     }

@@ -1,5 +1,6 @@
 #include "app/runner/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -148,6 +149,21 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
           !TrailingSeconds(words, "size", c.minSize) || words.size() != 2 ||
           !ParseTarget(words[1], c.target) || c.target.world)
         return fail("expected: until-visible OBJECT [size UNITS] [timeout SECONDS]");
+    } else if (verb == "tap-each") {
+      // tap-each PARENT/PREFIX* [size UNITS] until EVENT... [timeout SECONDS]
+      c.kind = Command::Kind::TapEach;
+      c.seconds = kDefaultTimeout;
+      c.minSize = kDefaultTappableSize;
+      const bool timed = TrailingSeconds(words, "timeout", c.seconds);
+      auto until = std::find(words.begin(), words.end(), "until");
+      std::vector<std::string> head(words.begin(), until);
+      if (!timed || until == words.end() || !TrailingSeconds(head, "size", c.minSize) || head.size() != 2 ||
+          head[1].size() < 2 || head[1].back() != '*' || head[1].find('/') == std::string::npos)
+        return fail("expected: tap-each PARENT/PREFIX* [size UNITS] until EVENT [timeout SECONDS]");
+      c.target.path = head[1];
+      const size_t from = size_t(until - words.begin()) + 1;
+      if (!ParsePattern(words, from, words.size(), c.pattern))
+        return fail("expected: tap-each ... until EVENT[:VALUE] [KEY=VALUE|KEY~=TEXT...]");
     } else if (verb == "until" || verb == "expect") {
       c.kind = verb == "until" ? Command::Kind::Until : Command::Kind::Expect;
       c.seconds = kDefaultTimeout;

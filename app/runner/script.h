@@ -31,7 +31,9 @@ struct EventPattern {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, Expect, Absent, Gate };
+  enum class Kind {
+    Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate
+  };
   Kind kind;
   int line = 0;
   std::string source;
@@ -39,10 +41,10 @@ struct Command {
   Target target;
   Target to;              // drag
   Vector2 delta;          // swipe, world units
-  float minSize = 0;      // until-visible: the collider's smaller side, world units
+  float minSize = 0;      // until-visible, tap-each: the collider's smaller side, world units
   std::string text;       // type
   bool passGate = false;  // gate: the taps it asks for, or one outside its area
-  EventPattern pattern;
+  EventPattern pattern;  // until, expect, absent, tap-each's end
 };
 
 struct Script {

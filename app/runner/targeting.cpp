@@ -5,6 +5,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
+#include "engine/render/tintable.h"
 
 namespace pb::runner {
 
@@ -19,8 +20,9 @@ std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, st
   return object->transform().position().xy();
 }
 
-bool IsInViewAndTappable(Engine& engine, const Target& target, float minSize) {
-  GameObject* object = engine.FindPath(target.path);
+namespace {
+
+bool IsObjectInViewAndTappable(Engine& engine, GameObject* object, float minSize) {
   auto* collider = object ? object->GetComponent<Collider2D>() : nullptr;
   if (!collider || !collider->enabled()) return false;
   const Bounds bounds = collider->bounds();
@@ -29,6 +31,31 @@ bool IsInViewAndTappable(Engine& engine, const Target& target, float minSize) {
   auto& screen = *Platform::Get().screen;
   return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= float(screen.width()) &&
          pixel.y <= float(screen.height());
+}
+
+bool IsDrawn(GameObject& object) {
+  const auto tints = object.GetComponentsInChildren<Tintable>(false);
+  return std::any_of(tints.begin(), tints.end(), [](const Tintable* t) { return t->opacity() > 0; });
+}
+
+}  // namespace
+
+bool IsInViewAndTappable(Engine& engine, const Target& target, float minSize) {
+  return IsObjectInViewAndTappable(engine, engine.FindPath(target.path), minSize);
+}
+
+GameObject* FirstTappableChild(Engine& engine, const std::string& pattern, float minSize) {
+  const size_t slash = pattern.rfind('/');
+  if (slash == std::string::npos || pattern.empty() || pattern.back() != '*') return nullptr;
+  GameObject* parent = engine.FindPath(pattern.substr(0, slash));
+  if (!parent) return nullptr;
+  const std::string prefix = pattern.substr(slash + 1, pattern.size() - slash - 2);
+  for (int i = 0; i < parent->transform().childCount(); ++i) {
+    GameObject* child = parent->transform().GetChild(i)->gameObject();
+    if (!child->activeInHierarchy() || child->name.rfind(prefix, 0) != 0) continue;
+    if (IsObjectInViewAndTappable(engine, child, minSize) && IsDrawn(*child)) return child;
+  }
+  return nullptr;
 }
 
 Vector2 WorldToPixel(Engine& engine, Vector2 world) {

@@ -15,6 +15,10 @@ std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, st
 // smaller side at least `minSize` world units: a moving, growing object that
 // a tap can now reach.
 bool IsInViewAndTappable(Engine& engine, const Target& target, float minSize);
+// For "PARENT/PREFIX*": the first active child of PARENT whose name starts
+// with PREFIX, whose collider is in view and tappable (above), and that is
+// drawn (not fully transparent). Null when none is.
+GameObject* FirstTappableChild(Engine& engine, const std::string& pattern, float minSize);
 // World units to screen pixels (origin lower-left) through the scene camera.
 Vector2 WorldToPixel(Engine& engine, Vector2 world);
 

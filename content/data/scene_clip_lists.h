@@ -20,5 +20,6 @@ std::span<const AudioClipID> Level12ClipList();  // scene "Level12"
 std::span<const AudioClipID> Level8ClipList();     // scene "Level8"
 std::span<const AudioClipID> Level9ClipList();   // scene "Level9"
 std::span<const AudioClipID> Level10ClipList();  // scene "Level10"
+std::span<const AudioClipID> Level11ClipList();    // scene "Level11"
 
 }  // namespace pb

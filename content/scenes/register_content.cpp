@@ -16,6 +16,7 @@
 #include "content/scenes/level12/level12_scene.h"
 #include "content/scenes/level09/level9_scene.h"
 #include "content/scenes/level10/level10_scene.h"
+#include "content/scenes/level11/level11_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -39,6 +40,8 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level8", BuildLevel8Scene);
   SceneRegistry::RegisterScene("Level9", BuildLevel9Scene);
   SceneRegistry::RegisterScene("Level10", BuildLevel10Scene);
+  RegisterLevel11Templates();
+  SceneRegistry::RegisterScene("Level11", BuildLevel11Scene);
 }
 
 }  // namespace pb

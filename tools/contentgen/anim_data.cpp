@@ -188,6 +188,12 @@ const std::vector<SkeletonSpec> kSkeletons = {
       {"idle_6_lenses", 2.0f}}},
     {"Level10/Animations/butterfly", {{"idle", 1.5f}, {"talks", 0.6f}}},
     {"Level10/Animations/bag", {{"idle", 2.0f}}},
+    // Level 11: Dadizi throwing, the bird, the hit items' turn and the two booms.
+    {"Level11/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/pressable_item", {{"idle", 1.0f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/boom_clear", {{"animation", 0.6f}}},
+    {"Level11/Animations/boom_stone", {{"animation", 0.6f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }
