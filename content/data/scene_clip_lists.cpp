@@ -180,6 +180,39 @@ constexpr AudioClipID kLevel12[] = {
     ID::LEVEL12_SFX_FIREWORKS_2,             ID::LEVEL12_SFX_DRAWING_FIREWORKS,
 };
 
+constexpr AudioClipID kLevel13[] = {
+    ID::LEVEL13_DIALOG_DADIZI_WOW_1,
+    ID::LEVEL13_DIALOG_DADIZI_WOW_2,
+    ID::LEVEL13_DIALOG_DADIZI_THANKS_1,
+    ID::LEVEL13_DIALOG_DADIZI_THANKS_2,
+    ID::LEVEL13_DIALOG_DADIZI_OOPS,
+    ID::LEVEL13_DIALOG_DADIZI_HALLO,
+    ID::LEVEL13_DIALOG_SANTA_HOHO,
+    ID::LEVEL13_DIALOG_SANTA_HIHI,
+    ID::LEVEL13_DIALOG_LADYBIRD_INTRO,
+    ID::LEVEL13_DIALOG_LADYBIRD_SIGN,
+    ID::LEVEL13_DIALOG_LADYBIRD_CHRISTMAS_INTRO,
+    ID::LEVEL13_DIALOG_LADYBIRD_ENCOURAGEMENT,
+    ID::LEVEL13_DIALOG_LADYBIRD_PUT_GIFT_IN_BAG,
+    ID::LEVEL13_DIALOG_LADYBIRD_FINAL,
+    ID::LEVEL13_SFX_GIFT_1,
+    ID::LEVEL13_SFX_GIFT_2,
+    ID::LEVEL13_SFX_BELLS,
+    ID::LEVEL13_SFX_BAG,
+    ID::LEVEL13_SFX_SIGN,
+    ID::LEVEL13_SFX_SIGN_DIALOG,
+    ID::LEVEL13_SFX_GIFT_BALL,
+    ID::LEVEL13_SFX_GIFT_BOOT,
+    ID::LEVEL13_SFX_GIFT_CYLINDER,
+    ID::LEVEL13_SFX_GIFT_MUSHROOMS,
+    ID::LEVEL13_SFX_GIFT_ORANGE_FLOWER,
+    ID::LEVEL13_SFX_GIFT_ORANGE_SIMPLE,
+    ID::LEVEL13_SFX_GIFT_POUCH,
+    ID::LEVEL13_SFX_GIFT_PURPLE_BIRD,
+    ID::LEVEL13_SFX_GIFT_RED,
+    ID::LEVEL13_SFX_GIFT_STARS_BOTTLE,
+};
+
 }  // namespace
 
 std::span<const AudioClipID> SplashClipList() { return kSplash; }
@@ -192,5 +225,6 @@ std::span<const AudioClipID> Level14ClipList() { return kLevel14; }
 std::span<const AudioClipID> CreditsClipList() { return kCredits; }
 std::span<const AudioClipID> AudiobookClipList() { return kAudiobook; }
 std::span<const AudioClipID> Level12ClipList() { return kLevel12; }
+std::span<const AudioClipID> Level13ClipList() { return kLevel13; }
 
 }  // namespace pb

@@ -17,5 +17,6 @@ std::span<const AudioClipID> Level14ClipList();  // scene "Level14"
 std::span<const AudioClipID> CreditsClipList();    // scene "Credits"
 std::span<const AudioClipID> AudiobookClipList();  // scene "Audiobook"
 std::span<const AudioClipID> Level12ClipList();  // scene "Level12"
+std::span<const AudioClipID> Level13ClipList();  // scene "Level13"
 
 }  // namespace pb

@@ -12,6 +12,7 @@
 #include "content/scenes/templates/star_templates.h"
 #include "content/scenes/level06/level6_scene.h"
 #include "content/scenes/level12/level12_scene.h"
+#include "content/scenes/level13/level13_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterStarTemplates();
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
+  SceneRegistry::RegisterScene("Level13", BuildLevel13Scene);
 }
 
 }  // namespace pb
