@@ -234,5 +234,45 @@ TEST_F(Level13Test, SnowTakesTheLastPickOnANarrowScreen) {
   EXPECT_EQ(layer.snowflakes.size(), 1u);
 }
 
+// ---------------------------------------------------------- Dadizi, nose
+
+TEST_F(Level13Test, DadiziExclaimsInTurnAndLogsALineNotHers) {
+  Level13Dadizi* d = m->dadiziScript();
+  const char* expected[] = {"LEVEL13_DIALOG_DADIZI_WOW_1", "LEVEL13_DIALOG_DADIZI_WOW_2",
+                            "LEVEL13_DIALOG_DADIZI_HALLO", "LEVEL13_DIALOG_DADIZI_WOW_1"};
+  int said = 0;
+  for (const char* clip : expected) {
+    d->PlayLine();
+    ASSERT_TRUE(RunUntil([&] { return d->isBusy(); }, 2)) << clip;
+    d->PlayLine();  // while she speaks: nothing
+    EXPECT_TRUE(Started(clip)) << clip;
+    EXPECT_EQ(d->lineCounter(), ++said);
+    ASSERT_TRUE(RunUntil([&] { return !d->isBusy(); }, 10)) << clip;
+  }
+  EXPECT_EQ(Count("dialog_start clip=LEVEL13_DIALOG_DADIZI_WOW_1 "), 2);
+
+  d->StartTalkAnimation(AudioClipID::LEVEL13_DIALOG_SANTA_HOHO);
+  EXPECT_FALSE(d->isBusy());
+  EXPECT_EQ(LogCount("LEVEL13_DIALOG_SANTA_HOHO"), 1);
+}
+
+// The tests run without the generated skeletons: the bone is missing.
+TEST_F(Level13Test, NoseWithoutItsBoneIsLoggedOnceAndStillGlowsToSmallAndClear) {
+  Level13DeerNose* nose = m->santaScript()->deerNose.get();
+  ASSERT_NE(nose, nullptr);
+  Frames(3);
+  EXPECT_FALSE(nose->didInit());
+  EXPECT_EQ(LogCount("no bone \"deer_nose\""), 1);
+
+  nose->StartRoutine("Glow");
+  Seconds(2);
+  EXPECT_TRUE(nose->isBusy());
+  Seconds(2.3);
+  EXPECT_FALSE(nose->isBusy());
+  auto* glow = nose->glow->GetComponent<SpriteRenderer>();
+  EXPECT_NEAR(glow->opacity(), 0, 1e-3f);
+  EXPECT_NEAR(nose->glow->transform().localScale().x, 0.4f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace pb
