@@ -21,5 +21,6 @@ std::span<const AudioClipID> Level8ClipList();     // scene "Level8"
 std::span<const AudioClipID> Level9ClipList();   // scene "Level9"
 std::span<const AudioClipID> Level10ClipList();  // scene "Level10"
 std::span<const AudioClipID> Level11ClipList();    // scene "Level11"
+std::span<const AudioClipID> Level13ClipList();  // scene "Level13"
 
 }  // namespace pb

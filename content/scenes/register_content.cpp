@@ -17,6 +17,7 @@
 #include "content/scenes/level09/level9_scene.h"
 #include "content/scenes/level10/level10_scene.h"
 #include "content/scenes/level11/level11_scene.h"
+#include "content/scenes/level13/level13_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
 
@@ -42,6 +43,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level10", BuildLevel10Scene);
   RegisterLevel11Templates();
   SceneRegistry::RegisterScene("Level11", BuildLevel11Scene);
+  SceneRegistry::RegisterScene("Level13", BuildLevel13Scene);
 }
 
 }  // namespace pb

@@ -87,6 +87,11 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   return handler;
 }
 
+void PutBubbleTextBesidePicture(TextBubbleHandler* bubble) {
+  if (!bubble || !bubble->bubbleText || !bubble->holderBubble) return;
+  bubble->bubbleText->transform().SetParent(&bubble->holderBubble->transform(), false);
+}
+
 GameObject* CameraCanvas(Engine& e, GameObject* camera, int order) {
   return AddOverlayCanvas(e, camera, "UI", order);
 }

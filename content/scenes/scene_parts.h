@@ -44,6 +44,10 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
 // fills it.
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset);
 
+// The bubble's text moved beside its picture (under the holder): a bubble
+// whose picture is mirrored or turned over keeps its text readable.
+void PutBubbleTextBesidePicture(TextBubbleHandler* bubble);
+
 // Whether a full-screen panel carries a collider that covers any screen, so a
 // press recognizer on it can block or catch every touch while it is up.
 enum class PanelCollider { None, FullScreen };

@@ -194,6 +194,11 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level11/Animations/pressable_item", {{"idle", 1.0f}, {"pressed", 0.6f}}},
     {"Level11/Animations/boom_clear", {{"animation", 0.6f}}},
     {"Level11/Animations/boom_stone", {{"animation", 0.6f}}},
+    // Level 13: Dadizi flashes, Santa laughs and opens his sack, the
+    // reindeer's nose bone sways with its idle.
+    {"Level13/Animations/dadizi", {{"idle", 2.0f}, {"flashes", 0.8f}, {"speaks", 1.0f}}},
+    {"Level13/Animations/santa", {{"pressed", 0.8f}, {"pressed_bag", 0.8f}, {"idle", 2.0f}}},
+    {"Level13/Animations/reindeer", {{"idle", 1.5f}}, {{"deer_nose", 120, 260}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }

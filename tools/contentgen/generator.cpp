@@ -1,6 +1,7 @@
 #include "tools/contentgen/generator.h"
 
 #include <fstream>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -104,6 +105,23 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
                       EncodeSolidPng(8, 8, 10, 8, 24), error))
     return false;
   ++report.dataFiles;
+  // Level 13 makes these in code, with no scene-data size: the hint's
+  // dashes are laid out by the pictures' widths.
+  struct Picture {
+    const char* path;
+    int width, height;
+  };
+  constexpr Picture kCodePictures[] = {
+      {"Level13/Images/santa_hint/arrow_base", 40, 16}, {"Level13/Images/santa_hint/arrow_body", 40, 14},
+      {"Level13/Images/santa_hint/arrow_tip", 60, 50},  {"Level13/Images/snowflake", 24, 24},
+      {"Level13/Images/snowflake2", 18, 18},            {"Level13/Images/snowflake3", 30, 30},
+  };
+  for (const Picture& p : kCodePictures) {
+    if (!WriteFileBytes(root / (std::string(p.path) + ".png"),
+                        EncodeSolidPng(p.width, p.height, 245, 250, 255), error))
+      return false;
+    ++report.dataFiles;
+  }
   if (!options.voices) return true;
 
   std::string manifest = "# Clip lengths in seconds, written by contentgen.\n" +
