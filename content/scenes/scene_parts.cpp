@@ -10,13 +10,13 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/scene/settings_manager.h"
 #include "framework/scene/camera_manager.h"
+#include "framework/scene/settings_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/narrator/ladybird_animations.h"
 #include "narration/narrator/level3_ladybird_script.h"
@@ -88,13 +88,7 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
 }
 
 GameObject* CameraCanvas(Engine& e, GameObject* camera, int order) {
-  GameObject* ui = e.CreateObject("UI", camera);
-  ui->transform().SetLocalPosition({0, 0, 10});
-  auto* canvas = ui->AddComponent<Canvas>();
-  canvas->sortingLayerName = "OverAll";
-  canvas->sortingOrder = order;
-  ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
-  return ui;
+  return AddOverlayCanvas(e, camera, "UI", order);
 }
 
 Text* UIText(Engine& e, const char* name, GameObject* parent, Vector2 at, Vector2 size,
@@ -219,30 +213,6 @@ Text* BoardText(Engine& e, const char* name, GameObject* board, Vector3 at, Vect
   text->SetColor({0.15f, 0.1f, 0.05f, 1});
   text->raycastTarget = false;
   return text;
-}
-
-Level3LadybirdScript* AddNarrator(Engine& e, GameObject* ui, Vector2 at, float scale,
-                                  Vector3 panelPosition) {
-  GameObject* narrator = e.CreateObject("Ladybird");
-  narrator->transform().SetPosition(at);
-  narrator->transform().SetLocalScale({scale, scale, 1});
-  GameObject* figure = e.CreateObject("ladybird", narrator);
-  AddSkeleton(figure, "Common/Animations/ladybird", "no_blinking_talking", 40);
-  figure->AddComponent<LadybirdAnimations>();
-  auto* box = narrator->AddComponent<BoxCollider2D>();
-  box->size = {260, 220};
-  box->offset = {0, 150};
-  auto* path = narrator->AddComponent<TweenPath>();
-  path->pathName = "LadybirdPath";
-  path->nodes = {{0, 0, 0}, {30, 20, 0}, {0, 40, 0}, {-30, 20, 0}, {0, 0, 0}};
-  // Her usual bubble place, down to her left, lies off the left edge.
-  Bubble(e, narrator, ui, {400, 320, -90});
-  auto* script = narrator->AddComponent<Level3LadybirdScript>();
-  script->ladybird = figure;
-  script->useCustomBubbleOffset = true;
-  script->panelPosition = panelPosition;
-  script->panelScale = 1.5f;
-  return script;
 }
 
 }  // namespace pb

@@ -15,8 +15,8 @@ class Engine;
 class GameManager;
 class GameObject;
 class Image;
-class SettingsManager;
 class ParticleSystem;
+class SettingsManager;
 class InterActivitiesNavigationHandler;
 class Level3LadybirdScript;
 class SkeletonAnimation;
@@ -85,8 +85,12 @@ GameObject* AddOverlayCanvas(Engine& e, GameObject* camera, const char* name, in
 // small flight path, a bubble on `canvas`, the panel place and scale, and
 // `originalScale` equal to its scale. Its object stays off its parent's
 // origin, so its flight glides back when it stops.
+// The story scenes' bubble place, up to her right: her usual place, down to
+// her left, lies off the left edge where they put her.
+inline constexpr Vector3 kNarratorBubbleOffset{400, 320, -90};
 Level3LadybirdScript* AddNarrator(Engine& e, GameObject* canvas, Vector2 at, float scale,
-                                  Vector3 panelPosition, Vector3 bubbleOffset);
+                                  Vector3 panelPosition,
+                                  Vector3 bubbleOffset = kNarratorBubbleOffset);
 
 // The navigation question of `nav`: its touch-blocking dim panel and the
 // dialog with its question picture and Yes and No buttons.
@@ -95,11 +99,6 @@ void AddNavigationQuestion(Engine& e, InterActivitiesNavigationHandler* nav, Gam
 // An explanation board on the canvas, inactive, and a text on it.
 GameObject* ExplanationBoard(Engine& e, const char* name, GameObject* ui);
 Text* BoardText(Engine& e, const char* name, GameObject* board, Vector3 at, Vector2 size);
-
-// The narrator ladybird: its figure, tap collider, flight path, bubble on
-// the canvas and script, at `at` with a uniform `scale`.
-Level3LadybirdScript* AddNarrator(Engine& e, GameObject* ui, Vector2 at, float scale,
-                                  Vector3 panelPosition);
 
 // ---- The story-scene frame ----
 //

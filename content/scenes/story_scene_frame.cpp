@@ -21,27 +21,24 @@
 namespace pb {
 namespace {
 
-constexpr float kFullScreenCollider = 10000;
 constexpr float kMusicVolume = 0.4f;
+
+// The glow picture of an arrow, behind it.
+GameObject* ArrowGlow(Engine& e, const std::string& name, GameObject* parent, Vector3 at) {
+  GameObject* glow = e.CreateObject(name, parent);
+  glow->transform().SetLocalPosition(at);
+  auto* image = glow->AddComponent<Image>();
+  image->SetSprite("Common/Images/arrow_next_level_glow");
+  image->rectTransform()->SetSize({240, 240});
+  image->raycastTarget = false;
+  return glow;
+}
 
 GameObject* Arrow(StoryScene& s, const char* name, const char* sprite, Vector3 at,
                   const char* method, GameObject** glow) {
-  Engine& e = s.e;
-  if (s.setup.arrowGlows) {
-    *glow = e.CreateObject(std::string(name) + "Glow", s.ui);
-    (*glow)->transform().SetLocalPosition(at);
-    auto* glowImage = (*glow)->AddComponent<Image>();
-    glowImage->SetSprite("Common/Images/arrow_next_level_glow");
-    glowImage->rectTransform()->SetSize({240, 240});
-    glowImage->raycastTarget = false;
-  }
-  GameObject* o = e.CreateObject(name, s.ui);
-  o->transform().SetLocalPosition(at);
-  auto* image = o->AddComponent<Image>();
-  image->SetSprite(sprite);
-  image->rectTransform()->SetSize({180, 180});
-  o->AddComponent<Button>()->onClick.push_back({s.navigation->gameObject(), method, {}});
-  return o;
+  if (s.setup.arrowGlows) *glow = ArrowGlow(s.e, std::string(name) + "Glow", s.ui, at);
+  return UIButton(s.e, name, s.ui, sprite, at.xy(), {180, 180}, s.navigation->gameObject(), method)
+      ->gameObject();
 }
 
 GameObject* Fireworks(Engine& e) {
@@ -64,13 +61,7 @@ GameObject* Fireworks(Engine& e) {
 // The settings panel's backdrop has a manager of its own for its fades.
 void SettingsBackdrop(Engine& e, GameObject* ui) {
   GameObject* backdrop = e.CreateObject(SettingsManager::kBackdropManagerName);
-  GameObject* backdropPanel = e.CreateObject("SettingsFadePanel", ui);
-  auto* backdropImage = backdropPanel->AddComponent<Image>();
-  backdropImage->rectTransform()->SetSize({2048, 1536});
-  backdropImage->SetColor({0, 0, 0, 1});
-  backdropImage->SetOpacity(0);
-  backdropImage->raycastTarget = false;
-  backdrop->AddComponent<GameManager>()->fadePanel = backdropImage;
+  backdrop->AddComponent<GameManager>()->fadePanel = FullScreenPanel(e, "SettingsFadePanel", ui);
 }
 
 }  // namespace
@@ -89,21 +80,14 @@ StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup) {
     music->SetPlayOnAwake(false);
   }
   audio->AddComponent<AudioManager>()->backgroundMusic = music;
-  s.camera = e.CreateObject("Main Camera");
-  s.camera->tag = "MainCamera";
+  s.camera = AddMainCamera(e, setup.background);
   s.camera->transform().SetPosition(setup.cameraAt);
-  s.camera->AddComponent<Camera>()->backgroundColor = setup.background;
-  s.cameraManager = s.camera->AddComponent<CameraManager>();
+  s.cameraManager = s.camera->GetComponent<CameraManager>();
   s.cameraManager->minX = setup.minX;
   s.cameraManager->maxX = setup.maxX;
   if (setup.dragManager) s.dragManager = e.CreateObject("DragManager")->AddComponent<DragManager>();
 
-  s.ui = e.CreateObject("UI", s.camera);
-  s.ui->transform().SetLocalPosition({0, 0, 10});
-  auto* canvas = s.ui->AddComponent<Canvas>();
-  canvas->sortingLayerName = "OverAll";
-  canvas->sortingOrder = 200;
-  s.ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
+  s.ui = CameraCanvas(e, s.camera, 200);
   return s;
 }
 
@@ -119,11 +103,7 @@ void AddArrows(StoryScene& s, GameObject* manager) {
   // A level that leaves the glow to the handler gets one behind the next
   // arrow, hidden until GlowNextArrow pulses it.
   if (!s.setup.arrowGlows) {
-    GameObject* glow = s.e.CreateObject("NextArrowGlow", s.nextArrow);
-    auto* glowImage = glow->AddComponent<Image>();
-    glowImage->SetSprite("Common/Images/arrow_next_level_glow");
-    glowImage->rectTransform()->SetSize({240, 240});
-    glowImage->raycastTarget = false;
+    GameObject* glow = ArrowGlow(s.e, "NextArrowGlow", s.nextArrow, {0, 0, 0});
     glow->SetActive(false);
     s.navigation->nextArrowGlow = glow;
   }
@@ -143,11 +123,8 @@ void AddPanels(StoryScene& s, const char* panelName,
         BoardText(e, (std::string(panelName) + "Text").c_str(), s.panel, {200, 0, 0}, {900, 700});
   }
   if (boards) boards(s.ui);
-  GameObject* fade = e.CreateObject("FadePanel", s.ui);
-  s.fadePanel = fade->AddComponent<Image>();
-  s.fadePanel->rectTransform()->SetSize({2048, 1536});
-  s.fadePanel->raycastTarget = false;
-  fade->AddComponent<BoxCollider2D>()->size = {kFullScreenCollider, kFullScreenCollider};
+  // Its press ends a panel: a tap anywhere counts.
+  s.fadePanel = FullScreenPanel(e, "FadePanel", s.ui, PanelCollider::FullScreen);
   s.fireworks = Fireworks(e);
   SettingsBackdrop(e, s.ui);
 }

@@ -60,7 +60,12 @@
 //   nothing changes), then runs once: arrows and narrator off, fade to white,
 //   StopSoundsAndGameLogic (the `gameLogicRoutines` by name, the line, the
 //   sound effects), the music over `exitMusicFadeSeconds`, the load.
-// - StartPhase stops a running instance of the routine before starting it.
+// - StartPhase stops a running instance of the routine before starting it;
+//   ChangePhase is the phase change (flag, stops, start, panel, 0.5 s).
+//
+// Beside it in levels/common: actor_report.h (an actor's report through the
+// handle its builder set), line_ends.h, narrator_line.h, camera_hint.h,
+// screen_stretch.h ("UpdateStartPosition") and drag_back.h.
 #include <functional>
 #include <string>
 #include <vector>

@@ -1,7 +1,6 @@
 #include "levels/level02/level2_grandmother_script.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/core/game_object.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 
@@ -10,18 +9,8 @@ namespace pb {
 void GrandmotherScript::Describe(ClassBuilder<GrandmotherScript>& c) {
   c.method("SetupPose", &GrandmotherScript::SetupPose)
       .method("PlayIdle", &GrandmotherScript::PlayIdle)
-      .method("PlayTalk", &GrandmotherScript::PlayTalk)
-      .method("FreezeAnimation", &GrandmotherScript::FreezeAnimation)
-      .method("UnfreezeAnimation", &GrandmotherScript::UnfreezeAnimation);
+      .method("PlayTalk", &GrandmotherScript::PlayTalk);
 }
-
-void GrandmotherScript::Awake() {
-  skeleton = GetComponent<SkeletonAnimation>();
-  _press.Attach(*gameObject(), this, kTouchPriority);
-}
-
-void GrandmotherScript::OnEnable() { _press.Subscribe(); }
-void GrandmotherScript::OnDisable() { _press.Unsubscribe(); }
 
 void GrandmotherScript::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
   ReportTo(*this, level2Manager, [](auto& m) { m.GrandmaWasPressed(); });
@@ -33,12 +22,6 @@ void GrandmotherScript::SetupPose() {
 void GrandmotherScript::PlayIdle() { PlaySequence(skeleton.get(), {"idle"}, true); }
 void GrandmotherScript::PlayTalk() {
   PlaySequence(skeleton.get(), {"taking_the_book", "talking"}, true);
-}
-void GrandmotherScript::FreezeAnimation() {
-  if (skeleton) skeleton->timeScale = 0;
-}
-void GrandmotherScript::UnfreezeAnimation() {
-  if (skeleton) skeleton->timeScale = 1;
 }
 
 }  // namespace pb

@@ -10,7 +10,7 @@ namespace pb {
 class LiubkaMakeMagicBehaviour : public DraggedBehaviour {
   PB_COMPONENT(LiubkaMakeMagicBehaviour, DraggedBehaviour)
  public:
-  // Found in the scene when not set.
+  // Set by the scene builder.
   Ref<ILevel2LiubkaMagicSubscriber> level2Manager;
 
   void OnDragStart() override;

@@ -25,7 +25,7 @@ class LiubkaOnBedScript : public Component,
   static constexpr float kLaughVolume = 0.5f;
   static void Describe(ClassBuilder<LiubkaOnBedScript>& c);
 
-  // Set by the manager when the scene starts; found in the scene otherwise.
+  // Set by the scene builder.
   Ref<ILevel2LiubkaOnBedSubscriber> level2Manager;
   std::vector<Ref<ParticleSystem>> particlesWand;
   Ref<LiubkaAnimationsScripts> lubkaAnimations;

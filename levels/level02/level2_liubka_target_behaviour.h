@@ -22,7 +22,7 @@ class LiubkaTargetBehaviour : public DropTargetBehaviour {
   Ref<GameObject> liubkaOnBed;
   Ref<LiubkaAnimationsScripts> liubkaAnimations;
   Ref<Draggable::DraggableItem> lastItemDropped;
-  // Told when the wand is given; the scene's implementer is found otherwise.
+  // Told when the wand is given; set by the scene builder.
   Ref<ILevel2LiubkaTargetSubscriber> level2Manager;
 
   void OnDropped(Draggable::DraggableItem& item) override;
