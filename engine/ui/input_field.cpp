@@ -4,6 +4,22 @@
 #include "engine/core/utf8.h"
 
 namespace pb {
+namespace {
+
+bool IsControlOrLineBreak(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+}  // namespace
+
+std::string InputField::Sanitized(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  utf8::CodePointIterator it(text);
+  for (char32_t c; it.Next(c);)
+    if (!IsControlOrLineBreak(c)) utf8::Append(out, c);
+  return out;
+}
 
 Ref<InputField>& InputField::focusedField() {
   static Ref<InputField> field;
@@ -17,6 +33,7 @@ InputField::~InputField() {
 void InputField::SetText(std::string text) { Apply(std::move(text), false); }
 
 void InputField::Apply(std::string text, bool fromKeyboard) {
+  text = Sanitized(text);
   if (characterLimit_ > 0) text = utf8::TruncateToUtf16(text, size_t(characterLimit_));
   bool changed = text != text_;
   text_ = std::move(text);

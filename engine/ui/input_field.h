@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/pointer_handler.h"
@@ -26,7 +27,11 @@ class InputField : public Component, public PointerHandler {
   bool shouldHideMobileInput = false;
 
   const std::string& text() const { return text_; }
-  // Cut to the character limit, like typed text.
+  // What a field keeps of any text: malformed bytes become U+FFFD, control
+  // characters and line breaks go, so typed and pasted text alike stay
+  // valid one-line UTF-8.
+  static std::string Sanitized(std::string_view text);
+  // Sanitized and cut to the character limit, like typed text.
   void SetText(std::string text);
   // In UTF-16 code units, the way the keyboard counts; 0 means no limit.
   int characterLimit() const { return characterLimit_; }

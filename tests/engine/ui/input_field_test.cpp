@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/utf8.h"
 #include "tests/engine/ui/ui_test_support.h"
 #include "tests/support/case_names.h"
 
@@ -62,6 +63,39 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"a pair is not split", 2, "a\xF0\x9F\x90\x9E", "a"},
                       LimitCase{"no limit", 0, "микроскопи", "микроскопи"}),
     test::NamedBy(&LimitCase::what));
+
+struct SanitizeCase {
+  const char* what;
+  int limit;
+  const char* typed;
+  const char* kept;
+};
+
+class InputFieldSanitizeTest : public InputFieldTest,
+                               public ::testing::WithParamInterface<SanitizeCase> {};
+
+TEST_P(InputFieldSanitizeTest, KeepsValidOneLineTextOnly) {
+  auto c = GetParam();
+  field->SetCharacterLimit(c.limit);
+  Tap({0, 0});
+  Type(c.typed);
+  EXPECT_EQ(field->text(), c.kept) << c.what;
+  EXPECT_TRUE(utf8::IsValid(field->text()));
+  EXPECT_EQ(engine.input().textEntry().text, c.kept);
+  // Text set by code (a paste) goes the same way.
+  field->SetText(c.typed);
+  EXPECT_EQ(field->text(), c.kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, InputFieldSanitizeTest,
+    ::testing::Values(
+        SanitizeCase{"malformed byte without limit", 0, "ab\xFF" "c", "ab\xEF\xBF\xBD" "c"},
+        SanitizeCase{"truncated sequence with limit", 10, "x\xD0", "x\xEF\xBF\xBD"},
+        SanitizeCase{"line breaks and tabs dropped", 0, "mi\ncro\r\tscope", "microscope"},
+        SanitizeCase{"control and separator dropped", 0, "\x01тук\x7F\xE2\x80\xA8", "тук"},
+        SanitizeCase{"pasted lines cut to the limit", 9, "микро\nскопи", "микроскоп"}),
+    test::NamedBy(&SanitizeCase::what));
 
 TEST_F(InputFieldTest, KeyboardDoneEndsTheEditWithTheText) {
   Tap({0, 0});
