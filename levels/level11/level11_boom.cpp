@@ -1,13 +1,13 @@
 #include "levels/level11/level11_boom.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 
 namespace pb {
 
 void Level11Boom::Awake() { _skeletonAnimation = GetComponent<SkeletonAnimation>(); }
 
-void Level11Boom::PlayBoom() { story::PlayOnTrackZero(_skeletonAnimation.get(), kAnimation, false); }
+void Level11Boom::PlayBoom() { PlaySequence(_skeletonAnimation.get(), {kAnimation}, false); }
 
 float Level11Boom::GetAnimationDuration() const {
   auto* skeleton = _skeletonAnimation.get();

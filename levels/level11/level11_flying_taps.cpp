@@ -2,7 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -18,7 +18,7 @@ void Level11Item::Awake() {
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
 }
 
-void Level11Item::PlayIdle() { story::PlayOnTrackZero(_skeletonAnimation.get(), "idle", true); }
+void Level11Item::PlayIdle() { PlaySequence(_skeletonAnimation.get(), {"idle"}, true); }
 
 // The report comes first, so the manager's reaction is under way before the
 // item's own sound starts.

@@ -3,7 +3,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
-#include "levels/common/skeleton_track.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -11,7 +11,7 @@ namespace pb {
 void Level11SimpleSpecialAction::Awake() { _skeletonAnimation = GetComponent<SkeletonAnimation>(); }
 
 void Level11SimpleSpecialAction::HandleSpecialAction() {
-  story::PlayOnTrackZero(_skeletonAnimation.get(), "pressed", false);
+  PlaySequence(_skeletonAnimation.get(), {"pressed"}, false);
 }
 
 void Level11UfoSpecialAction::Describe(ClassBuilder<Level11UfoSpecialAction>& c) {
