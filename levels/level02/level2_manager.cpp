@@ -17,6 +17,7 @@
 #include "framework/ui/hinting_arrow.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/camera_hint.h"
+#include "levels/common/line_ends.h"
 #include "levels/level02/level2_grandmother_script.h"
 #include "levels/level02/level2_liubka_on_bed_script.h"
 #include "levels/level02/level2_liubka_sochi_script.h"
@@ -296,9 +297,16 @@ Routine Level2Manager::Game1() {
   }
   PlayActorLine(grandmother, ID::LEVEL2_DIALOG_GRANDMA_LINE, !behindLubka);
 
-  co_await pollUntil([this] { return _hasLubkaFinishedTalking; }, kPoll);
+  // A line cut or dropped (the navigation question interrupts) never reports
+  // its end: the waits also end once the line is neither playing nor queued.
+  co_await LineEnds(ID::LEVEL2_DIALOG_LUBKA_MOON_QUESTION, kPoll);
+  _hasLubkaFinishedTalking = true;
+  updateIdle = true;
   TweenCameraToX(200, 3);
-  co_await pollUntil([this] { return _hasGrandmaFinishedTalking; }, kPoll);
+  co_await LineEnds(ID::LEVEL2_DIALOG_GRANDMA_LINE, kPoll);
+  // The panel would cut a question the child has not answered yet.
+  co_await pollUntil([this] { return !navigationHandler || !navigationHandler->isDialogOpen(); },
+                     kPoll);
   PlayGameEndSFX(0.5f);
   StartRoutine("Game2");
 }
