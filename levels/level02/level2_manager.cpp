@@ -153,9 +153,9 @@ void Level2Manager::UnlockItems() {
     if (item) item->SetIsLocked(false);
 }
 
-void Level2Manager::PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority,
+bool Level2Manager::PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority,
                                      bool reporting, TextID bubble) {
-  NarratorSays({.clips = {clipID},
+  return NarratorSays({.clips = {clipID},
                 .bubble = bubble,
                 .priority = priority,
                 .callbackTarget = reporting ? this : nullptr,
@@ -411,15 +411,21 @@ Routine Level2Manager::Game3() {
       co_return;
     }
     float now = static_cast<float>(Time::time());
-    if (now - _draggableItemLastCorrectDropTime > _draggableItemMaxPeriodBeforeHint) {
+    // A replayed panel holds the encouragement: its wait starts again after.
+    if (isPanelWaiting()) {
       _draggableItemLastCorrectDropTime = now;
-      unsigned n = _ladybirdTidyRoomEncouragementCounter++;
+    } else if (now - _draggableItemLastCorrectDropTime > _draggableItemMaxPeriodBeforeHint) {
+      _draggableItemLastCorrectDropTime = now;
+      const unsigned n = _ladybirdTidyRoomEncouragementCounter;
       auto clip = static_cast<AudioClipID>(
           static_cast<int>(ID::LEVEL2_DIALOG_LADYBIRD_TIDY_ENCOURAGEMENT_1) + int(n % 2));
       auto text = n % 2 == 0 ? TextID::LEVEL2_LADYBIRD_TIDY_ENCOURAGEMENT_1
                              : TextID::LEVEL2_LADYBIRD_TIDY_ENCOURAGEMENT_2;
-      PlayNarratorLine(clip, AudioDialogPriority::Low, true, text);
-      StartRoutine("ShowDraggableItemHintingArrow");
+      // Only a heard encouragement counts, and only it shows the way.
+      if (PlayNarratorLine(clip, AudioDialogPriority::Low, true, text)) {
+        ++_ladybirdTidyRoomEncouragementCounter;
+        StartRoutine("ShowDraggableItemHintingArrow");
+      }
     }
     co_await wait(0.1f);
   }
