@@ -297,6 +297,18 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
       }
       return kOk;
     }
+    case K::UntilVisible: {
+      double end = engine_->time().unscaledTime + c.seconds;
+      while (!IsInViewAndTappable(*engine_, c.target, c.minSize)) {
+        if (engine_->time().unscaledTime >= end - 1e-9) {
+          std::ostringstream s;
+          s << "until-visible " << c.target.path << " timed out after " << c.seconds << " s";
+          return Fail(c, name, s.str());
+        }
+        engine_->Step(Engine::kFixedStep);
+      }
+      return kOk;
+    }
     case K::Expect:
       if (!events_.Consume(c.pattern)) return Fail(c, name, "expected " + c.pattern.text);
       return kOk;

@@ -9,6 +9,7 @@ namespace {
 constexpr float kDefaultDragSeconds = 0.5f;
 constexpr float kDefaultSwipeSeconds = 0.15f;
 constexpr float kDefaultTimeout = 30.0f;
+constexpr float kDefaultTappableSize = 60.0f;
 constexpr const char* kStoreHeader = "# store:";
 
 std::vector<std::string> Split(const std::string& line) {
@@ -139,6 +140,14 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
       size_t end = line.find_last_not_of(" \t");
       if (start == std::string::npos) return fail("expected: type TEXT");
       c.text = line.substr(start, end - start + 1);
+    } else if (verb == "until-visible") {
+      c.kind = Command::Kind::UntilVisible;
+      c.seconds = kDefaultTimeout;
+      c.minSize = kDefaultTappableSize;
+      if (!TrailingSeconds(words, "timeout", c.seconds) ||
+          !TrailingSeconds(words, "size", c.minSize) || words.size() != 2 ||
+          !ParseTarget(words[1], c.target) || c.target.world)
+        return fail("expected: until-visible OBJECT [size UNITS] [timeout SECONDS]");
     } else if (verb == "until" || verb == "expect") {
       c.kind = verb == "until" ? Command::Kind::Until : Command::Kind::Expect;
       c.seconds = kDefaultTimeout;

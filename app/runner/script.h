@@ -31,15 +31,16 @@ struct EventPattern {
 };
 
 struct Command {
-  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, Expect, Absent, Gate };
+  enum class Kind { Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, Expect, Absent, Gate };
   Kind kind;
   int line = 0;
   std::string source;
   float seconds = 0;  // wait, hold, over, timeout
   Target target;
-  Target to;         // drag
-  Vector2 delta;     // swipe, world units
-  std::string text;  // type
+  Target to;              // drag
+  Vector2 delta;          // swipe, world units
+  float minSize = 0;      // until-visible: the collider's smaller side, world units
+  std::string text;       // type
   bool passGate = false;  // gate: the taps it asks for, or one outside its area
   EventPattern pattern;
 };

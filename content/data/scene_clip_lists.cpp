@@ -82,6 +82,48 @@ constexpr AudioClipID kLevel3[] = {
     ID::LEVEL4_DIALOG_BIRD,
 };
 
+// The two wrong-item lines of the bird are loaded when first played.
+constexpr AudioClipID kLevel8[] = {
+    ID::COMMON_DIALOG_LADYBIRD_CONTINUE,
+    ID::LEVEL8_DIALOG_LADYBIRD_INTRO,
+    ID::LEVEL8_DIALOG_LADYBIRD_STONES_INTRO,
+    ID::LEVEL8_DIALOG_LADYBIRD_FIND_TOASTER,
+    ID::LEVEL8_DIALOG_LADYBIRD_GREAT_JOB,
+    ID::LEVEL8_DIALOG_LADYBIRD_PUT_TOASTER_IN_BAG,
+    ID::LEVEL8_DIALOG_LADYBIRD_PUT_TOASTER_IN_BAG_ENCOURAGEMENT,
+    ID::LEVEL8_DIALOG_LADYBIRD_SEE_WHAT_DADIZI_BRINGS,
+    ID::LEVEL8_DIALOG_LADYBIRD_DADIZI_PULLS_OUT,
+    ID::LEVEL8_DIALOG_LADYBIRD_GLASSES,
+    ID::LEVEL8_DIALOG_LADYBIRD_BOWLING_BALL,
+    ID::LEVEL8_DIALOG_LADYBIRD_HELMET,
+    ID::LEVEL8_DIALOG_DADIZI_BUT_HOW_1,
+    ID::LEVEL8_DIALOG_DADIZI_BUT_HOW_2,
+    ID::LEVEL8_DIALOG_DADIZI_BUT_HOW_3,
+    ID::LEVEL8_DIALOG_DADIZI_BUT_HOW_4,
+    ID::LEVEL8_DIALOG_DADIZI_BAG_PRESS_1,
+    ID::LEVEL8_DIALOG_DADIZI_BAG_PRESS_2,
+    ID::LEVEL8_DIALOG_DADIZI_BAG_PRESS_3,
+    ID::LEVEL8_DIALOG_DADIZI_BAG_PRESS_4,
+    ID::LEVEL8_DIALOG_STONE_1,
+    ID::LEVEL8_DIALOG_STONE_2,
+    ID::LEVEL8_DIALOG_STONES_ALL_1,
+    ID::LEVEL8_DIALOG_STONES_ALL_2,
+    ID::LEVEL8_DIALOG_BIRD_HI,
+    ID::LEVEL8_DIALOG_BIRD_CLICK_CLACK,
+    ID::LEVEL8_DIALOG_BIRD_BOO,
+    ID::LEVEL8_DIALOG_VOICE_SIGN,
+    ID::LEVEL8_SFX_COG,
+    ID::LEVEL8_SFX_ITEM_WATERING_CAN,
+    ID::LEVEL8_SFX_ITEM_WRONG,
+    ID::LEVEL8_SFX_MOUSE,
+    ID::LEVEL8_SFX_NECKLACE_OUT_OF_BAG,
+    ID::LEVEL8_SFX_OBJECT_OUT_OF_BAG,
+    ID::LEVEL8_SFX_STONES_BACKGROUND,
+    ID::LEVEL8_SFX_STONES_OCCASIONAL,
+    ID::LEVEL8_SFX_TOASTER_1,
+    ID::LEVEL8_SFX_TOASTER_2,
+};
+
 // LEVEL6_DIALOG_DADIZI_HEAD_2 is loaded on its first play; LEVEL6_DIALOG_MAILMAN_2
 // is loaded and never played.
 constexpr AudioClipID kLevel6[] = {
@@ -186,6 +228,7 @@ std::span<const AudioClipID> SplashClipList() { return kSplash; }
 std::span<const AudioClipID> Level1ClipList() { return kLevel1; }
 std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }
+std::span<const AudioClipID> Level8ClipList() { return kLevel8; }
 std::span<const AudioClipID> Level6ClipList() { return kLevel6; }
 std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
 std::span<const AudioClipID> Level14ClipList() { return kLevel14; }

@@ -1,16 +1,17 @@
 #include "content/register_content.h"
 
+#include "content/scenes/audiobook/audiobook_scene.h"
 #include "content/scenes/download/download_scene.h"
 #include "content/scenes/home/home_scene.h"
-#include "content/scenes/audiobook/audiobook_scene.h"
 #include "content/scenes/level01/level1_scene.h"
 #include "content/scenes/level02/level2_scene.h"
+#include "content/scenes/level03/level3_scene.h"
+#include "content/scenes/level06/level6_scene.h"
+#include "content/scenes/level08/level8_scene.h"
 #include "content/scenes/level14/level14_scene.h"
 #include "content/scenes/splash/splash_scene.h"
-#include "content/scenes/level03/level3_scene.h"
 #include "content/scenes/level05/level5_scene.h"
 #include "content/scenes/templates/star_templates.h"
-#include "content/scenes/level06/level6_scene.h"
 #include "content/scenes/level12/level12_scene.h"
 #include "engine/core/scene_registry.h"
 #include "narration/text/scene_text_lookup.h"
@@ -31,6 +32,7 @@ void RegisterContent() {
   RegisterStarTemplates();
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
+  SceneRegistry::RegisterScene("Level8", BuildLevel8Scene);
 }
 
 }  // namespace pb

@@ -22,6 +22,8 @@ class Component;
 //     co_await wait(0.5f);                          // game seconds
 //     co_await until([this] { return done_; });     // looked at every frame
 //     co_await pollUntil([this] { return done_; }, 1.0f / 30);
+//                                                   // at once, then every 1/30 s;
+//                                                   // resumes a frame after it holds
 //     co_await OtherStep();                         // resumes when OtherStep ends
 //     float t = co_await FlightTime();              // a Task<float> ends with a value
 //   }
@@ -37,7 +39,8 @@ class Component;
 //   deactivated or destroyed; the awaiting routine then resumes as if it had
 //   ended (a `Task<T>` gives `T{}`), and the engine logs a line.
 // - A routine that fails (throws) fails the routine awaiting it, up to the
-//   one the engine runs, which ends; the error is logged once, there.
+//   one the engine runs, which ends; the error is logged once, there. A
+//   wait's predicate that throws ends the whole chain, with a line.
 
 namespace detail {
 

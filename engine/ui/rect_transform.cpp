@@ -53,6 +53,30 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
   transform().SetLocalPosition({at.x, at.y, local.z});
 }
 
+Vector2 RectTransform::offsetMin() const {
+  const Vector2 at = anchoredPosition();
+  return {at.x - sizeDelta_.x * pivot_.x, at.y - sizeDelta_.y * pivot_.y};
+}
+
+Vector2 RectTransform::offsetMax() const {
+  const Vector2 at = anchoredPosition();
+  return {at.x + sizeDelta_.x * (1 - pivot_.x), at.y + sizeDelta_.y * (1 - pivot_.y)};
+}
+
+void RectTransform::SetOffsetMin(Vector2 offset) {
+  const Vector2 d = offset - offsetMin();
+  sizeDelta_ = sizeDelta_ - d;
+  const Vector2 at = anchoredPosition();
+  SetAnchoredPosition({at.x + d.x * (1 - pivot_.x), at.y + d.y * (1 - pivot_.y)});
+}
+
+void RectTransform::SetOffsetMax(Vector2 offset) {
+  const Vector2 d = offset - offsetMax();
+  sizeDelta_ = sizeDelta_ + d;
+  const Vector2 at = anchoredPosition();
+  SetAnchoredPosition({at.x + d.x * pivot_.x, at.y + d.y * pivot_.y});
+}
+
 Rect RectTransform::rect() const {
   Vector2 parent = ParentSize();
   Vector2 size{(anchorMax_.x - anchorMin_.x) * parent.x + sizeDelta_.x,

@@ -30,6 +30,13 @@ class RectTransform : public Component {
   Vector2 anchoredPosition() const;
   void SetAnchoredPosition(Vector2 position);
 
+  // The lower-left and upper-right corners relative to their anchors; setting
+  // one moves that corner alone.
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(Vector2 offset);
+  void SetOffsetMax(Vector2 offset);
+
   // In local units around the pivot.
   Rect rect() const;
   float width() const { return rect().width; }

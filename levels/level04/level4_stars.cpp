@@ -1,15 +1,12 @@
 #include "levels/level04/level4_stars.h"
 
-#include "engine/anim/frame_animation.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/poisson.h"
-#include "engine/core/random.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
-#include "framework/ui/star_press_handler.h"
+#include "levels/common/sky_star.h"
 
 namespace pb {
 
@@ -51,40 +48,9 @@ void Level4StarsScript::PopulateWithStars() {
     }
     star->name = "Star" + std::to_string(++count);  // each can be found by name
     star->transform().SetPosition({point.x, point.y, 0});
-    Dress(*star);
+    DressSkyStar(*star, sortingLayerName, sortingOrder);
     MoveStar(star);
   }
-}
-
-void Level4StarsScript::Dress(GameObject& star) {
-  auto* sprite = star.GetComponent<SpriteRenderer>();
-  if (sprite) {
-    sprite->sortingLayerName = sortingLayerName;
-    sprite->sortingOrder = sortingOrder;
-  }
-  float alpha = Random::value() < 0.7f ? Random::Range(0.3f, 0.6f) : Random::Range(0.6f, 0.8f);
-  if (sprite) {
-    Color c = sprite->color();
-    c.a = alpha;
-    sprite->SetColor(c);
-  }
-  Vector3 scale = star.transform().localScale();
-  star.transform().SetLocalScale({alpha, alpha, scale.z});
-
-  if (auto* press = star.GetComponent<StarPressHandler>()) {
-    press->sortingLayerName = sortingLayerName;
-    press->sortingOrder = sortingOrder;
-  }
-  if (star.transform().childCount() > 0) {
-    GameObject* blink = star.transform().GetChild(0)->gameObject();
-    if (auto* blinkSprite = blink->GetComponent<SpriteRenderer>()) {
-      blinkSprite->sortingLayerName = sortingLayerName;
-      blinkSprite->sortingOrder = sortingOrder;
-    }
-    if (auto* animation = blink->GetComponent<FrameAnimation>())
-      animation->SetSpeed(kBlinkClip, Random::Range(0.3f, 0.9f));
-  }
-  if (sprite) sprite->SetSprite("Common/Images/star" + std::to_string(Random::Range(1, 4)));
 }
 
 void Level4StarsScript::MoveStar(GameObject* star) {

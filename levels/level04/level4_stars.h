@@ -33,7 +33,6 @@ class Level4StarsScript : public Component {
   PB_COMPONENT(Level4StarsScript, Component)
  public:
   static constexpr const char* kStarTemplate = "Prefabs/lv04_star";
-  static constexpr const char* kBlinkClip = "StarBlinkAnimationb";
   static constexpr float kMinStarDistance = 250;
   static void Describe(ClassBuilder<Level4StarsScript>& c);
 
@@ -49,7 +48,6 @@ class Level4StarsScript : public Component {
   void Awake() override { PopulateWithStars(); }
 
  private:
-  void Dress(GameObject& star);
   float viewHalfWidth() const;
 };
 

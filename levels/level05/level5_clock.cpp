@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -105,12 +106,7 @@ void Level5Clock::TouchEnded(const GloamTouch&) {
 void Level5Clock::PlayRing() {
   if (auto* audio = AudioManager::Instance())
     audio->PlaySoundEffect(AudioClipID::LEVEL5_SFX_CLOCK_RING, kRingVolume, false);
-  auto* skeleton = GetComponent<SkeletonAnimation>();
-  AnimationState* state = skeleton ? skeleton->state() : nullptr;
-  if (!state) return;
-  state->SetAnimation(0, "ring", false);
-  state->AddAnimation(0, "ring", false, 0);
-  state->AddAnimation(0, "ring", false, 0);
+  PlaySequence(GetComponent<SkeletonAnimation>(), {"ring", "ring", "ring"}, false);
 }
 
 void Level5Clock::FlashHint(const Ref<GameObject>& hint, float angle) {

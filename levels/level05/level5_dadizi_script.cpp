@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "framework/input/touch_dispatcher.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -9,10 +10,6 @@ namespace pb {
 namespace {
 
 using A = AudioClipID;
-
-AnimationState* StateOf(const Ref<SkeletonAnimation>& skeleton) {
-  return skeleton ? skeleton->state() : nullptr;
-}
 
 }  // namespace
 
@@ -40,7 +37,7 @@ void Level5DadiziScript::PressWasRecognized(PressGestureRecognizer&, GameObject&
 }
 
 void Level5DadiziScript::Loop(const char* animation) {
-  if (AnimationState* state = StateOf(_skeletonAnimation)) state->SetAnimation(0, animation, true);
+  PlaySequence(_skeletonAnimation.get(), {animation}, true);
 }
 
 void Level5DadiziScript::PlayIdle() { Loop("idle"); }
@@ -71,14 +68,11 @@ void Level5DadiziScript::StopTalkAnimation(AudioClipID) {
 void Level5NumbersScript::Awake() { _skeletonAnimation = GetComponent<SkeletonAnimation>(); }
 
 void Level5NumbersScript::PlayExplode() {
-  AnimationState* state = StateOf(_skeletonAnimation);
-  if (!state) return;
-  state->SetAnimation(0, "explode", false);
-  state->AddAnimation(0, "idle", true, 0);
+  PlaySequence(_skeletonAnimation.get(), {"explode", "idle"}, true);
 }
 
 void Level5NumbersScript::PlayIdle() {
-  if (AnimationState* state = StateOf(_skeletonAnimation)) state->SetAnimation(0, "idle", true);
+  PlaySequence(_skeletonAnimation.get(), {"idle"}, true);
 }
 
 }  // namespace pb

@@ -10,6 +10,7 @@
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
 #include "levels/common/screen_stretch.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/simple_audio_animation_callback.h"
 #include "narration/text/text_bubble_handler.h"
@@ -101,7 +102,7 @@ void Level5DraggableNumber::FadePicture(float alpha, float time, bool pingPong, 
 
 void Level5DraggableNumber::PlayIdle() {
   if (SkeletonAnimation* skeleton = Skeleton()) {
-    if (AnimationState* state = skeleton->state()) state->SetAnimation(0, "idle", true);
+    PlaySequence(skeleton, {"idle"}, true);
     return;
   }
   // One loop at a time: a second start would leave two fighting over the scale.

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -105,13 +106,11 @@ void Level5Fairy::StopMoving() { tween::StopByName(gameObject(), kMoveTweenName)
 // -------------------------------------------------------------- animations
 
 void Level5Fairy::PlayIdle() {
-  if (AnimationState* state = _skeletonAnimation ? _skeletonAnimation->state() : nullptr)
-    state->SetAnimation(0, "idle", true);
+  PlaySequence(_skeletonAnimation.get(), {"idle"}, true);
 }
 
 void Level5Fairy::PlayMagic() {
-  if (AnimationState* state = _skeletonAnimation ? _skeletonAnimation->state() : nullptr)
-    state->SetAnimation(0, "magic", true);
+  PlaySequence(_skeletonAnimation.get(), {"magic"}, true);
 }
 
 void Level5Fairy::PlayTalk() {

@@ -8,6 +8,7 @@
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
 #include "levels/common/screen_stretch.h"
+#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -70,8 +71,7 @@ void Level5Flyer::Hum(float volume) const {
 }
 
 void Level5Flyer::Loop(const char* animation) const {
-  if (AnimationState* state = _skeletonAnimation ? _skeletonAnimation->state() : nullptr)
-    state->SetAnimation(0, animation, true);
+  PlaySequence(_skeletonAnimation.get(), {animation}, true);
 }
 
 void Level5Flyer::SetSortingOrder(int order) const {

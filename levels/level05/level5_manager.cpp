@@ -12,6 +12,7 @@
 #include "framework/scene/fader_script.h"
 #include "framework/ui/hinting_arrow.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/common/visual_cue.h"
 #include "levels/level05/level5_bee.h"
 #include "levels/level05/level5_clock.h"
 #include "levels/level05/level5_dadizi_script.h"
@@ -34,16 +35,6 @@ constexpr float kHintArrowWidth = 300;
 float Now() { return float(Time::time()); }
 
 AudioManager* Audio() { return AudioManager::Instance(); }
-
-void PlayCue(const Ref<ParticleSystem>& cue, bool play) {
-  if (!cue) return;
-  if (play) {
-    cue->gameObject()->SetActive(true);
-    cue->Play();
-  } else {
-    cue->Stop();
-  }
-}
 
 Vector3 ColliderCentre(const GameObject& o) {
   auto* c = o.GetComponent<Collider2D>();
@@ -144,7 +135,7 @@ Routine Level5Manager::GamePhase1() {
   co_await wait(1);
 
   StartRoutine("ShowLadybirdIntro");
-  if (_dadiziScript) PlayCue(_dadiziScript->visualCue, true);
+  if (_dadiziScript) PlayVisualCue(_dadiziScript->visualCue.get());
   co_await WaitForInputFromDadizi();
 
   // The clock rings and Dadizi wakes.
@@ -158,7 +149,7 @@ Routine Level5Manager::GamePhase1() {
 
   // The numbers jump off the clock.
   StartRoutine("PlaySFXForJumpingNumbers");
-  if (_dadiziScript) PlayCue(_dadiziScript->visualCue, false);
+  if (_dadiziScript) StopVisualCue(_dadiziScript->visualCue.get());
   SetActive(numbers, true);
   if (_numbersScript) _numbersScript->PlayExplode();
   co_await wait(0.5f);
@@ -280,7 +271,11 @@ void Level5Manager::SetUpPhase2() {
     c->Reinitialize();
     c->isInteractable = false;
   }
-  if (narrator()) narrator()->HideBubble();
+  if (narrator()) {
+    narrator()->HideBubble();
+    // Left early, phase 1 may not have faded the narrator in.
+    narrator()->SetOpacity(1);
+  }
   _currentPhase = Level5Phase::Phase2;
   if (dadizi) engine().Destroy(dadizi.get());
   if (numbers) engine().Destroy(numbers.get());

@@ -118,7 +118,7 @@ class Level5Manager : public StoryLevelManager,
 
  private:
   void ChooseHours();
-  Routine ChangePhaseWithPanel(std::string stop, std::string start, TextID panelText);
+  Routine ChangePhaseWithPanel(std::vector<std::string> stop, std::string start, TextID panelText);
   bool PlayDadiziLine(AudioClipID clip, bool interrupt);
   void StopMagicEffect();
   void SetUpPhase2();

@@ -114,23 +114,30 @@ std::string Level5Manager::PrevArrowRoutine() const {
 
 // ------------------------------------------------------------ phase changes
 
-Routine Level5Manager::ChangePhaseWithPanel(std::string stop, std::string start, TextID panelText) {
+Routine Level5Manager::ChangePhaseWithPanel(std::vector<std::string> stop, std::string start,
+                                            TextID panelText) {
   if (auto* audio = AudioManager::Instance()) audio->StopCurrentDialog();
-  PhaseChange change{.stop = {std::move(stop)}, .start = std::move(start), .showsPanel = true};
+  PhaseChange change{.stop = std::move(stop), .start = std::move(start), .showsPanel = true};
   change.panel = HelpPanel(panelText, false);
   co_await ChangePhase(std::move(change));
 }
 
 Routine Level5Manager::TransitionToPhase2() {
-  co_await ChangePhaseWithPanel("GamePhase1", "GamePhase2", T::LEVEL5_SCREEN_1);
+  // Phase 1's own steps go with it: an intro still to come would talk over
+  // the numbers.
+  const std::vector<std::string> phase1{"GamePhase1", "ShowLadybirdIntro",
+                                        "PlaySFXForJumpingNumbers"};
+  co_await ChangePhaseWithPanel(phase1, "GamePhase2", T::LEVEL5_SCREEN_1);
 }
 
 Routine Level5Manager::TransitionToPhase3() {
-  co_await ChangePhaseWithPanel("GamePhase2", "GamePhase3", T::LEVEL5_SCREEN_2_TASK_1);
+  const std::vector<std::string> phase2{"GamePhase2"};
+  co_await ChangePhaseWithPanel(phase2, "GamePhase3", T::LEVEL5_SCREEN_2_TASK_1);
 }
 
 Routine Level5Manager::TransitionBackToPhase2() {
-  co_await ChangePhaseWithPanel("GamePhase3", "GamePhase2", T::LEVEL5_SCREEN_1);
+  const std::vector<std::string> phase3{"GamePhase3"};
+  co_await ChangePhaseWithPanel(phase3, "GamePhase2", T::LEVEL5_SCREEN_1);
 }
 
 // -------------------------------------------------------------------- exits

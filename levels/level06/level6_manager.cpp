@@ -227,8 +227,7 @@ Routine Level6Manager::GoToLevel7() {
 
 Routine Level6Manager::WaitForFlag(bool* flag) {
   *flag = false;
-  while (!*flag) co_await wait(kPanelPollSeconds);
-  co_await nextFrame();
+  co_await pollUntil([flag] { return *flag; }, kPanelPollSeconds);
 }
 
 void Level6Manager::PrepareNavigationForPhase() {

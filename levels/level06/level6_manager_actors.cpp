@@ -71,7 +71,10 @@ Routine Level6Manager::HideAndShowDadiziHead() {
   if (!_dadiziHeadScript) co_return;
   Ref<Level6DadiziHead> head = _dadiziHeadScript;
   head->isBusy = true;
-  const Vector3 p0 = head->transform().position();
+  // Its place, not where it is: a tap while it still slides back would
+  // otherwise move its place up each time, until it stays out of view.
+  const Vector3 p0 = head->onScreenPosition();
+  tween::Stop(head->gameObject());
   tween::moveTo(head->gameObject(), p0 + Vector3{0, kHeadDuckHeight, 0})
       .time(0.7f).ease(Ease::InQuad).start();
   co_await wait(0.7f);

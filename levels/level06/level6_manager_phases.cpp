@@ -32,11 +32,11 @@ Routine Level6Manager::GamePhase1() {
   ShowNarrator(0);
   if (_dadiziScript) _dadiziScript->PlayVisualCue();
 
-  while (!_wasDadiziPressed) co_await wait(kTapPollSeconds);
+  co_await pollUntil([this] { return _wasDadiziPressed; }, kTapPollSeconds);
   if (_dadiziScript) _dadiziScript->DisablePresses();
   if (_wormScript) _wormScript->PlayVisualCue();
 
-  while (!_wasWormPressed) co_await wait(kTapPollSeconds);
+  co_await pollUntil([this] { return _wasWormPressed; }, kTapPollSeconds);
   if (_wormScript) _wormScript->DisableTouches();
 
   // Also when the worm's line was refused or dropped from its queue.
@@ -70,7 +70,7 @@ Routine Level6Manager::GamePhase1() {
   co_await wait(signSeconds - 0.5f);
 
   if (sign) _signPress.Attach(*sign, this, kSignTouchPriority);
-  if (signVisualCue) PlayVisualCue(signVisualCue.get());
+  PlayVisualCue(signVisualCue.get());
   co_await WaitForSignPress();
 
   StopVisualCue(signVisualCue.get());
@@ -155,7 +155,7 @@ Routine Level6Manager::GamePhase4() {
                                                             _ufoScript.get()})
     if (m) m->MarkReadyToBeMovedAlong();
 
-  while (!AllTrafficGone()) co_await wait(kPanelPollSeconds);
+  co_await pollUntil([this] { return AllTrafficGone(); }, kPanelPollSeconds);
   co_await wait(0.5f);
 
   PlayGameEndSFX(0.5f);

@@ -6,6 +6,7 @@
 #include "engine/tween/tween.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
+#include "levels/common/skeleton_sequence.h"
 
 namespace pb {
 
@@ -16,11 +17,7 @@ void Level8FlyingTouch::OnEnable() { TouchDispatcher::Subscribe(this, touchPrior
 void Level8FlyingTouch::OnDisable() { TouchDispatcher::Unsubscribe(this); }
 
 void Level8FlyingTouch::PlayPressed() {
-  SkeletonAnimation* skeleton = _skeletonAnimation.get();
-  AnimationState* state = skeleton ? skeleton->state() : nullptr;
-  if (!state) return;
-  state->SetAnimation(0, "pressed", false);
-  state->AddAnimation(0, "idle", true, 0);
+  PlaySequence(_skeletonAnimation.get(), {"pressed", "idle"}, true);
 }
 
 bool Level8FlyingTouch::TouchBegan(const GloamTouch& touch) {

@@ -36,6 +36,22 @@ TEST(RectTransformTest, AnchorsPivotAndAnchoredPositionLayOutInTheParent) {
   EXPECT_EQ(fill->height(), 50);
 }
 
+// Each offset moves its own corner; the other stays where it was.
+TEST(RectTransformTest, OffsetsMoveOneCornerEach) {
+  Engine engine;
+  auto* r = engine.CreateObject("Label")->AddComponent<RectTransform>();
+  r->SetSizeDelta({480, 200});
+  EXPECT_EQ(r->offsetMin(), (Vector2{-240, -100}));
+  r->SetOffsetMin({-180, -45});
+  EXPECT_EQ(r->offsetMin(), (Vector2{-180, -45}));
+  EXPECT_EQ(r->offsetMax(), (Vector2{240, 100}));
+  r->SetOffsetMax({180, 40});
+  EXPECT_EQ(r->offsetMin(), (Vector2{-180, -45}));
+  EXPECT_EQ(r->offsetMax(), (Vector2{180, 40}));
+  EXPECT_EQ(r->sizeDelta(), (Vector2{360, 85}));
+  EXPECT_EQ(r->anchoredPosition(), (Vector2{0, -2.5f}));
+}
+
 TEST(RectTransformTest, ContainsWorldPointUnderScaleAndRotation) {
   Engine engine;
   auto* o = engine.CreateObject("Panel");

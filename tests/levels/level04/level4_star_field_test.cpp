@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/ui/star_press_handler.h"
+#include "levels/common/sky_star.h"
 #include "levels/level04/level4_stars.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/framework/input/touch_test_support.h"
@@ -78,7 +79,7 @@ TEST_F(Level4StarFieldTest, StarsAreSpreadFaintOnesAreSmallAndEachBlinksAtItsOwn
     EXPECT_EQ(star.GetComponent<StarPressHandler>()->sortingLayerName, "Space");
     GameObject* blink = t->GetChild(0)->gameObject();
     EXPECT_EQ(blink->GetComponent<SpriteRenderer>()->sortingLayerName, "Space");
-    const float speed = (*blink->GetComponent<FrameAnimation>())[Level4StarsScript::kBlinkClip]->speed;
+    const float speed = (*blink->GetComponent<FrameAnimation>())[kStarBlinkClip]->speed;
     EXPECT_GE(speed, 0.3f);
     EXPECT_LE(speed, 0.9f);
     const std::string& image = sprite->spritePath();

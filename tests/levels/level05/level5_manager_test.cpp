@@ -118,6 +118,15 @@ TEST_F(Level5ManagerTest, ARefusedIntroLeavesTheNarratorSilentWithoutABubble) {
   EXPECT_FALSE(m->narrator()->_textBubbleHandler->isCurrentlyShowingBubble());
 }
 
+TEST_F(Level5ManagerTest, LeftWhileTheNarratorFadesInSheKeepsQuietAboutDadizi) {
+  Seconds(1.1);  // her intro is 0.2 s away
+  m->NextLevelButtonWasTapped();
+  Seconds(3);
+  EXPECT_EQ(m->_currentPhase, Phase::Phase2);
+  EXPECT_FALSE(Started("LEVEL5_DIALOG_LADYBIRD_INTRO"));
+  EXPECT_TRUE(Started("LEVEL5_DIALOG_LADYBIRD_INSTRUCTIONS_1"));
+}
+
 TEST_F(Level5ManagerTest, HintsComeEveryTenSecondsAfterTheLastCorrectDrop) {
   ToPhase2();
   ASSERT_EQ(m->_currentPhase, Phase::Phase2);
@@ -196,6 +205,7 @@ TEST_F(Level5ManagerTest, PhaseThreeAsksTheTimesInTurnAndItsFinalPanelLeadsOn) {
     TapScreen();
     Seconds(1);
   }
+  // The final panel's tap itself leads on.
   EXPECT_TRUE(RunUntil([&] { return engine.sceneName() == "Level6"; }, 3));
 }
 

@@ -98,6 +98,21 @@ TEST_F(Level6Test, NextInPhaseOneJumpsToTheLetterWithTheTrafficInPlace) {
   EXPECT_LT(Vector2::Distance(Position("EnvelopeDadizi").xy(), basket.xy()), 1);
 }
 
+TEST_F(Level6Test, ALetterHeldAtTheBasketMissesTheGrownBagAndFliesBack) {
+  ASSERT_TRUE(JumpToPhase3());
+  Seconds(0.5);
+  const Vector2 basket = At("EnvelopeDadizi");
+  engine.input().FeedTouchBegan(1, Pixel(basket));
+  Seconds(0.5);  // the bag has grown to its full size meanwhile
+  engine.input().FeedTouchEnded(1, Pixel(basket));
+  Seconds(1);
+  EXPECT_FALSE(m->isEnvelopeDadiziInBag());
+  EXPECT_EQ(m->currentPhase(), Level6Phase::Phase3);
+  EXPECT_LT(Vector2::Distance(At("EnvelopeDadizi"),
+                              Actor<Level6EnvelopeDadizi>("EnvelopeDadizi")->BasketPosition().xy()),
+            1);
+}
+
 TEST_F(Level6Test, PrevInPhaseFourBringsTheLettersBackAndTheLetterOut) {
   ASSERT_TRUE(JumpToPhase3());
   m->NextLevelButtonWasTapped();
@@ -127,7 +142,7 @@ TEST_F(Level6Test, PrevInPhaseOneLeavesForLevelFiveOrStaysWhenItCannotLoad) {
   Seconds(0.5);
   m->PrevLevelButtonWasTapped();
   ASSERT_TRUE(RunUntil(
-      [&] { return Count("scene name=Level5") > 0 || LogCount("'Level5' cannot be loaded") > 0; },
+      [&] { return Count("scene name=Level5") > 0 || LogCount("[LeaveFor] scene 'Level5'") > 0; },
       3));
   if (Count("scene name=Level5") > 0) return;
   // Refused: the arrows still work.
@@ -169,6 +184,29 @@ TEST_F(Level6Test, HeadSaysLineOneThenHidesAndSaysLineTwoInTurn) {
       EXPECT_GT(head->transform().position().y, restY + 1);
     }
   }
+}
+
+TEST_F(Level6Test, HeadHiddenAgainWhileItSlidesBackReturnsToItsPlace) {
+  ASSERT_TRUE(JumpToPhase3());
+  m->NextLevelButtonWasTapped();
+  ASSERT_TRUE(ClosePanel("LEVEL6_SCREEN_2"));
+  SendOff("Phase2/Mailman", kMailmanOff);  // from now on every tap after the first hides
+  auto* head = Actor<Level6DadiziHead>("Phase2/DadiziHead");
+  const Vector3 place = head->onScreenPosition();
+  m->DadiziHeadWasPressed();  // line 1
+  ASSERT_TRUE(RunUntil([&] { return Count("dialog_end clip=LEVEL6_DIALOG_DADIZI_HEAD_1 ") > 0; }, 6));
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_TRUE(RunUntil([&] { return !head->isBusy; }, 8));
+    // 3.2 s into the last hide: it still slides back down.
+    if (i > 0) {
+      EXPECT_GT(head->transform().position().y, place.y + 1) << "hide " << i;
+    }
+    m->DadiziHeadWasPressed();
+    Frames(1);
+    ASSERT_TRUE(head->isBusy);
+  }
+  Seconds(6);
+  EXPECT_LT(Vector3::Distance(head->transform().position(), place), 1);
 }
 
 TEST_F(Level6Test, RoadIsClearOnlyWhenAllThreeAreGoneAndTheHeadThenHides) {
