@@ -100,13 +100,11 @@ void AddArrows(StoryScene& s, GameObject* manager) {
                       "PrevArrowWasTapped", &s.prevArrowGlow);
   s.navigation->nextArrow = s.nextArrow;
   s.navigation->prevArrow = s.prevArrow;
-  // A level that leaves the glow to the handler gets one behind the next
-  // arrow, hidden until GlowNextArrow pulses it.
-  if (!s.setup.arrowGlows) {
-    GameObject* glow = ArrowGlow(s.e, "NextArrowGlow", s.nextArrow, {0, 0, 0});
-    glow->SetActive(false);
-    s.navigation->nextArrowGlow = glow;
-  }
+  // The handler's own glow behind the next arrow, hidden until GlowNextArrow
+  // pulses it; a level that glows the arrows itself keeps its own pair.
+  GameObject* glow = ArrowGlow(s.e, "NextArrowGlow", s.nextArrow, {0, 0, 0});
+  glow->SetActive(false);
+  s.navigation->nextArrowGlow = glow;
   s.navigation->arrowsLogicHandler = manager;
   s.navigation->nextArrowTappedFunctionName = "NextLevelButtonWasTapped";
   s.navigation->prevArrowTappedFunctionName = "PrevLevelButtonWasTapped";

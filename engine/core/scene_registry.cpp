@@ -32,4 +32,10 @@ void SceneRegistry::UnregisterScene(std::string_view name) {
   if (auto it = Scenes().find(name); it != Scenes().end()) Scenes().erase(it);
 }
 
+std::vector<std::string> SceneRegistry::SceneNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : Scenes()) names.push_back(name);
+  return names;
+}
+
 }  // namespace pb

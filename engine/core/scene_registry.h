@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pb {
 
@@ -21,6 +22,8 @@ class SceneRegistry {
   static const SceneBuilder* FindScene(std::string_view name);
   static const TemplateBuilder* FindTemplate(std::string_view path);
   static void UnregisterScene(std::string_view name);
+  // Every registered scene name, in name order.
+  static std::vector<std::string> SceneNames();
 };
 
 }  // namespace pb

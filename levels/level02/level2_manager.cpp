@@ -17,6 +17,7 @@
 #include "framework/ui/hinting_arrow.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/camera_hint.h"
+#include "levels/common/line_ends.h"
 #include "levels/level02/level2_grandmother_script.h"
 #include "levels/level02/level2_liubka_on_bed_script.h"
 #include "levels/level02/level2_liubka_sochi_script.h"
@@ -152,9 +153,9 @@ void Level2Manager::UnlockItems() {
     if (item) item->SetIsLocked(false);
 }
 
-void Level2Manager::PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority,
+bool Level2Manager::PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority,
                                      bool reporting, TextID bubble) {
-  NarratorSays({.clips = {clipID},
+  return NarratorSays({.clips = {clipID},
                 .bubble = bubble,
                 .priority = priority,
                 .callbackTarget = reporting ? this : nullptr,
@@ -296,9 +297,16 @@ Routine Level2Manager::Game1() {
   }
   PlayActorLine(grandmother, ID::LEVEL2_DIALOG_GRANDMA_LINE, !behindLubka);
 
-  co_await pollUntil([this] { return _hasLubkaFinishedTalking; }, kPoll);
+  // A line cut or dropped (the navigation question interrupts) never reports
+  // its end: the waits also end once the line is neither playing nor queued.
+  co_await LineEnds(ID::LEVEL2_DIALOG_LUBKA_MOON_QUESTION, kPoll);
+  _hasLubkaFinishedTalking = true;
+  updateIdle = true;
   TweenCameraToX(200, 3);
-  co_await pollUntil([this] { return _hasGrandmaFinishedTalking; }, kPoll);
+  co_await LineEnds(ID::LEVEL2_DIALOG_GRANDMA_LINE, kPoll);
+  // The panel would cut a question the child has not answered yet.
+  co_await pollUntil([this] { return !navigationHandler || !navigationHandler->isDialogOpen(); },
+                     kPoll);
   PlayGameEndSFX(0.5f);
   StartRoutine("Game2");
 }
@@ -403,15 +411,21 @@ Routine Level2Manager::Game3() {
       co_return;
     }
     float now = static_cast<float>(Time::time());
-    if (now - _draggableItemLastCorrectDropTime > _draggableItemMaxPeriodBeforeHint) {
+    // A replayed panel holds the encouragement: its wait starts again after.
+    if (isPanelWaiting()) {
       _draggableItemLastCorrectDropTime = now;
-      unsigned n = _ladybirdTidyRoomEncouragementCounter++;
+    } else if (now - _draggableItemLastCorrectDropTime > _draggableItemMaxPeriodBeforeHint) {
+      _draggableItemLastCorrectDropTime = now;
+      const unsigned n = _ladybirdTidyRoomEncouragementCounter;
       auto clip = static_cast<AudioClipID>(
           static_cast<int>(ID::LEVEL2_DIALOG_LADYBIRD_TIDY_ENCOURAGEMENT_1) + int(n % 2));
       auto text = n % 2 == 0 ? TextID::LEVEL2_LADYBIRD_TIDY_ENCOURAGEMENT_1
                              : TextID::LEVEL2_LADYBIRD_TIDY_ENCOURAGEMENT_2;
-      PlayNarratorLine(clip, AudioDialogPriority::Low, true, text);
-      StartRoutine("ShowDraggableItemHintingArrow");
+      // Only a heard encouragement counts, and only it shows the way.
+      if (PlayNarratorLine(clip, AudioDialogPriority::Low, true, text)) {
+        ++_ladybirdTidyRoomEncouragementCounter;
+        StartRoutine("ShowDraggableItemHintingArrow");
+      }
     }
     co_await wait(0.1f);
   }

@@ -140,7 +140,7 @@ class Level2Manager : public StoryLevelManager,
   Routine StopWobbleAfter(Ref<DraggableItem> item, Vector3 scale);
   void NarratorPrompt(AudioClipID clipID);
   void PlayActorLine(const Ref<GameObject>& actor, AudioClipID clipID, bool interrupt);
-  void PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority, bool reporting,
+  bool PlayNarratorLine(AudioClipID clipID, AudioDialogPriority priority, bool reporting,
                         TextID bubble);
   void SetActive(const Ref<GameObject>& object, bool active);
   void PlayCue(const Ref<ParticleSystem>& cue, bool play);

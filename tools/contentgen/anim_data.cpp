@@ -61,7 +61,7 @@ const std::vector<SkeletonSpec> kSkeletons = {
       {"waving", 1.2f},
       {"laugh", 1.5f},
       {"laugh_stick", 1.5f}}},
-    {"Level2/Animations/lubka_playing",
+    {"Level2/Animations/lubka_plays",
      {{"music", 2.0f}, {"cards", 5.0f}, {"laugh", 1.5f}, {"laugh_stick", 1.5f}}},
     {"Level2/Animations/grandmother",
      {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}}},

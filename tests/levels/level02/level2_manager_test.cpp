@@ -165,6 +165,20 @@ TEST_F(Level2ManagerTest, EncouragementsAndHintArrowsComeAfter15SecondsWithoutAR
   ASSERT_TRUE(RunUntil([&] { return Started("LEVEL2_DIALOG_LADYBIRD_TIDY_ENCOURAGEMENT_2"); }, 40));
 }
 
+TEST_F(Level2ManagerTest, AReplayedPanelHoldsTheEncouragementAndItsCount) {
+  PlayToPhase3();
+  m->ShowHelp();
+  ASSERT_TRUE(RunUntil([&] { return PanelShows(); }, 2));
+  Seconds(20);
+  EXPECT_FALSE(Started("LEVEL2_DIALOG_LADYBIRD_TIDY_ENCOURAGEMENT_1"));
+  EXPECT_EQ(m->_ladybirdTidyRoomEncouragementCounter, 0u);
+  TapScreen();
+  // The first one heard is the first one, whatever the panel held back.
+  ASSERT_TRUE(RunUntil([&] { return Started("LEVEL2_DIALOG_LADYBIRD_TIDY_ENCOURAGEMENT_1"); }, 20));
+  EXPECT_FALSE(Started("LEVEL2_DIALOG_LADYBIRD_TIDY_ENCOURAGEMENT_2"));
+  EXPECT_EQ(m->_ladybirdTidyRoomEncouragementCounter, 1u);
+}
+
 TEST_F(Level2ManagerTest, PrevInPhase3ShowsPanel1AgainAndResetsTheRoom) {
   PlayToPhase3();
   auto& first = m->items.front();
