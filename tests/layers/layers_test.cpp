@@ -37,8 +37,6 @@ const std::set<std::pair<std::string_view, std::string_view>> kOneScene = {
 // Includes that break a rule today, each on its way out. Delete a line once
 // its include is gone.
 const std::set<std::pair<std::string_view, std::string_view>> kKnownBreaches = {
-    // The credits read their tables from the data layer.
-    {"frontend/credits/credits_wall_of_text.h", "content/data/credits_tables.h"},
 };
 
 std::optional<int> RankOf(std::string_view path) {
