@@ -13,7 +13,7 @@ class Level6Bag;
 
 struct BagSwallowOptions {
   // A scale the item takes on its way to the mouth, and the time it takes.
-  std::optional<Vector3> scaleAtMouth;
+  std::optional<Vector3> scaleAtMouth{};
   float scaleAtMouthTime = 0.19f;
   // For an item drawn by its children: gives them the bag's order at the
   // mouth instead of the item's own renderer.

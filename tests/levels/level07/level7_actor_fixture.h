@@ -45,7 +45,7 @@ class Level7Reports : public Component,
 };
 
 // Every animation the level's skeletons play; "pressed" runs 1 s.
-inline SkeletonDataAsset Level7Skeleton() {
+inline const SkeletonDataAsset& Level7Skeleton() {
   static SkeletonDataAsset data = ParseSkeletonData(R"({"animations": {
     "idle": {"duration": 2}, "pressed": {"duration": 1}, "correct_answer": {"duration": 1.5},
     "look_ufo": {"duration": 1}, "throwing": {"duration": 0.8}, "throwing_speaks": {"duration": 1},
@@ -57,7 +57,7 @@ inline SkeletonDataAsset Level7Skeleton() {
 }
 
 // The same without "correct_answer", as for the molecule.
-inline SkeletonDataAsset Level7PlainSkeleton() {
+inline const SkeletonDataAsset& Level7PlainSkeleton() {
   static SkeletonDataAsset data = ParseSkeletonData(
       R"({"animations": {"idle": {"duration": 2}, "pressed": {"duration": 1}}})", "level7-plain");
   return data;
@@ -88,6 +88,7 @@ class Level7ActorScene : public TouchScene {
   // that has its data before the object wakes.
   GameObject* Actor(const std::string& name, Vector3 at, Vector2 size = {100, 100},
                     const SkeletonDataAsset* skeleton = nullptr) {
+    Engine::BuildScope scope(engine);
     GameObject* o = engine.CreateObject(name);
     o->transform().SetPosition(at);
     o->AddComponent<MeshRenderer>();
