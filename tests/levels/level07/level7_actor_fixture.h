@@ -10,10 +10,12 @@
 #include "engine/core/core.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "framework/scene/camera_manager.h"
 #include "framework/scene/settings_store.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/text/text_bubble_handler.h"
 #include "tests/framework/input/touch_test_support.h"
 
 namespace pb::test::level7 {
@@ -95,6 +97,14 @@ class Level7ActorScene : public TouchScene {
     o->AddComponent<BoxCollider2D>()->size = size;
     if (skeleton) o->AddComponent<SkeletonAnimation>()->SetSkeletonData(*skeleton);
     return o;
+  }
+  // A speaking actor's subtitle bubble with its text.
+  TextBubbleHandler* AddSubtitles(GameObject& actor) {
+    auto* bubble = actor.AddComponent<TextBubbleHandler>();
+    bubble->holderBubble = engine.CreateObject(actor.name + "Bubble");
+    bubble->bubbleText = engine.CreateObject(actor.name + "Text", bubble->holderBubble.get())
+                             ->AddComponent<Text>();
+    return bubble;
   }
   void Run(double seconds) {
     for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) engine.Step(kFrame);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "levels/level07/level7_bee.h"
 #include "levels/level07/level7_dadizi.h"
 #include "levels/level07/level7_panel_with_ogi.h"
@@ -15,15 +14,6 @@ namespace {
 
 using A = AudioClipID;
 
-// A speaking actor's subtitle bubble with its text.
-TextBubbleHandler* AddBubble(Engine& engine, GameObject& actor) {
-  auto* bubble = actor.AddComponent<TextBubbleHandler>();
-  bubble->holderBubble = engine.CreateObject(actor.name + "Bubble");
-  bubble->bubbleText = engine.CreateObject(actor.name + "Text", bubble->holderBubble.get())
-                           ->AddComponent<Text>();
-  return bubble;
-}
-
 constexpr Vector2 kDadiziAt{-600, -100};
 
 class DadiziScene : public Level7ActorScene {
@@ -32,7 +22,7 @@ class DadiziScene : public Level7ActorScene {
     Engine::BuildScope scope(engine);
     GameObject* o = Actor("Dadizi", kDadiziAt, {200, 300}, &Level7Skeleton());
     o->GetComponent<MeshRenderer>()->sortingOrder = 5;
-    bubble = AddBubble(engine, *o);
+    bubble = AddSubtitles(*o);
     dadizi = o->AddComponent<Level7Dadizi>();
     dadizi->eventsDelegate = reports;
   }
@@ -143,7 +133,7 @@ class BeeScene : public Level7ActorScene {
   BeeScene() {
     Engine::BuildScope scope(engine);
     GameObject* o = Actor("Bee", Level7Bee::kOffScreenStart, {100, 100}, &Level7Skeleton());
-    AddBubble(engine, *o);
+    AddSubtitles(*o);
     bee = o->AddComponent<Level7Bee>();
   }
   Vector3 At() const { return bee->transform().position(); }
