@@ -281,9 +281,9 @@ TEST_F(MicroscopeScene, DroppedOnTheBagIsSwallowedForGood) {
     if (!IsDroppedOnBag(*bag, *microscope->gameObject())) return;
     microscope->PrepareForBag();
     Ref<Level7Microscope> m = microscope;
-    reports->StartRoutine(SwallowIntoBag(
-        microscope->gameObject(), bag,
-        {.reorderAtMouth = [m](int order) { if (m) m->ReorderTo(order); }}, [] {}));
+    BagSwallowOptions options;
+    options.reorderAtMouth = [m](int order) { if (m) m->ReorderTo(order); };
+    reports->StartRoutine(SwallowIntoBag(microscope->gameObject(), bag, options, [] {}));
   };
   DragTo(kBesideChest.xy(), {-700, 300});
   ASSERT_EQ(reports->last(), "DragFinish Microscope");
