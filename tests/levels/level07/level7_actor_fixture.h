@@ -11,6 +11,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "framework/input/press_gesture_recognizer.h"
 #include "framework/scene/camera_manager.h"
 #include "framework/scene/settings_store.h"
 #include "levels/level07/level7_interfaces.h"
@@ -25,7 +26,8 @@ class Level7Reports : public Component,
                       public ILevel7DraggableObjectSubscriber,
                       public ILevel7MicroscopeSubscriber,
                       public ILevel7DadiziSubscriber,
-                      public ILevel7UfoSubscriber {
+                      public ILevel7UfoSubscriber,
+                      public IPressSubscriber {
   PB_COMPONENT(Level7Reports, Component)
  public:
   void DraggableObjectWasDroppedOnCorrectTarget(GameObject& o) override { Add("OnTarget", o); }
@@ -37,6 +39,7 @@ class Level7Reports : public Component,
   }
   void Level7DadiziWasPressed(GameObject& o) override { Add("DadiziPressed", o); }
   void Level7UfoWasPressed(GameObject& o) override { Add("UfoPressed", o); }
+  void PressWasRecognized(PressGestureRecognizer&, GameObject& o) override { Add("Pressed", o); }
 
   std::string last() const { return calls.empty() ? "" : calls.back(); }
   std::vector<std::string> calls;

@@ -10,6 +10,7 @@
 #include "levels/level07/level7_draggable_object.h"
 #include "levels/level07/level7_key.h"
 #include "levels/level07/level7_machine.h"
+#include "levels/level07/level7_machine_handle.h"
 #include "levels/level07/level7_microscope.h"
 #include "tests/levels/level07/level7_actor_fixture.h"
 
@@ -173,7 +174,7 @@ TEST_F(Level7ActorScene, KeyRelocatesOnlyWhenItHadAPlaceAndFadesByItsName) {
   EXPECT_FLOAT_EQ(placed->GetComponent<SpriteRenderer>()->opacity(), 1);
 }
 
-TEST_F(Level7ActorScene, MachineAndChestPlayTheirAnimations) {
+TEST_F(Level7ActorScene, MachineHandleAndChest) {
   GameObject* m = Actor("Machine", {}, {100, 100}, &Level7Skeleton());
   auto* machine = m->AddComponent<Level7Machine>();
   machine->startPosition = {-600, -300, 0};
@@ -183,6 +184,22 @@ TEST_F(Level7ActorScene, MachineAndChestPlayTheirAnimations) {
   EXPECT_EQ(TrackZero(*m), "pressed");
   EXPECT_TRUE(machine->AreAllWordsLocked());  // no fields at all
   EXPECT_FLOAT_EQ(Actor("Bare", {})->AddComponent<Level7Machine>()->PlayPressed(), 0);
+
+  GameObject* h = Actor("Handle", {600, 0}, {100, 100}, &Level7Skeleton());
+  auto* handle = h->AddComponent<Level7MachineHandle>();
+  handle->press().get()->gestureResultDelegate = reports;
+  machine->handle = h;
+  EXPECT_EQ(machine->handleScript(), handle);
+  Tap({600, 0});
+  EXPECT_EQ(reports->last(), "Pressed Handle");
+  handle->PlayPressed();
+  EXPECT_EQ(TrackZero(*h), "pressed");
+  handle->SetupPose();
+  EXPECT_EQ(TrackZero(*h), "");
+  h->SetActive(false);  // a hidden handle takes no taps
+  reports->calls.clear();
+  Tap({600, 0});
+  EXPECT_TRUE(reports->calls.empty());
 
   GameObject* c = Actor("Chest", {}, {100, 100}, &Level7Skeleton());
   auto* chest = c->AddComponent<Level7Chest>();
