@@ -83,6 +83,11 @@ constexpr Pairing kPairings[] = {
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_1, TextID::LEVEL5_BEE_PRESSED_1},
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_2, TextID::LEVEL5_BEE_PRESSED_2},
     {AudioClipID::LEVEL5_DIALOG_FAIRY_WEEE, TextID::LEVEL5_FAIRY_WEEEE},
+    // Level 7: the two-line panels speak their texts in two parts.
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_HELP_DADIZI, TextID::LEVEL7_LADYBIRD_HELP_DADIZI, 0, 2},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_DRAG_ITEMS, TextID::LEVEL7_LADYBIRD_HELP_DADIZI, 1, 2},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_RECEIVED_ITEM, TextID::LEVEL7_LADYBIRD_RECEIVED_ITEM, 0, 2},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_DRAG_MICROSCOPE, TextID::LEVEL7_LADYBIRD_RECEIVED_ITEM, 1, 2},
     // Level 14: every cookie panel is its own opening, then the instruction
     // the three texts end with.
     {AudioClipID::LEVEL14_DIALOG_LADYBIRD_INTRO_1, TextID::LEVEL14_LADYBIRD_INTRO, 0, 2},
