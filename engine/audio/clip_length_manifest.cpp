@@ -61,9 +61,15 @@ ClipLengthManifest::Lengths ClipLengthManifest::Parse(std::string_view text,
       path = Trim(line.substr(0, gap));
       seconds = ParseSeconds(line.substr(gap + 1));
     }
+    const std::string where = "Clip length manifest \"" + std::string(source) + "\", line " +
+                              std::to_string(lineNumber) + ": ";
     if (path.empty() || !seconds) {
-      Log::Warning("Clip length manifest \"" + std::string(source) + "\", line " +
-                   std::to_string(lineNumber) + ": expected \"<resource path> <seconds>\".");
+      Log::Warning(where + "expected \"<resource path> <seconds>\".");
+      continue;
+    }
+    if (*seconds > kMaxSeconds) {
+      // A scene waiting on such a clip would wait for ever.
+      Log::Warning(where + std::string(path) + " lasts more than an hour; treated as missing.");
       continue;
     }
     lengths[std::string(path)] = *seconds;
