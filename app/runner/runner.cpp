@@ -44,7 +44,13 @@ std::filesystem::path NewExpansionFolder() {
                  std::to_string(runners++));
 }
 
-int FramesFor(float seconds) { return std::max(1, int(std::lround(seconds * 60.0f))); }
+// At least one frame; in double and clamped, so no duration overflows the count.
+int FramesFor(float seconds) {
+  constexpr double kMaxFrames = double(kMaxScriptSeconds) * 60;
+  const double frames = std::round(double(seconds) * 60);
+  if (!(frames >= 1)) return 1;
+  return int(std::min(frames, kMaxFrames));
+}
 
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);

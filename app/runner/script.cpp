@@ -13,6 +13,15 @@ constexpr float kDefaultTimeout = 30.0f;
 constexpr float kDefaultTappableSize = 60.0f;
 constexpr const char* kStoreHeader = "# store:";
 
+// Nothing a script plays needs longer; more is a typo that would run for ever.
+bool WithinScriptBounds(const Command& c, std::string& why) {
+  if (c.seconds <= kMaxScriptSeconds) return true;
+  std::ostringstream s;
+  s << c.seconds << " s is more than a day (" << kMaxScriptSeconds << " s)";
+  why = s.str();
+  return false;
+}
+
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
   std::istringstream in(line);
@@ -183,6 +192,7 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
     } else {
       return fail("unknown command '" + verb + "'");
     }
+    if (std::string why; !WithinScriptBounds(c, why)) return fail(why);
     script.commands.push_back(std::move(c));
   }
   return script;

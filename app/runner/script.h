@@ -47,6 +47,9 @@ struct Command {
   EventPattern pattern;  // until, expect, absent, tap-each's end
 };
 
+// The longest wait, hold, gesture or timeout a script may ask for.
+inline constexpr float kMaxScriptSeconds = 24 * 60 * 60;
+
 struct Script {
   std::vector<Command> commands;
   // From a "# store: present|absent|no-storage|not-android" line: what the

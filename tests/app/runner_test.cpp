@@ -131,6 +131,11 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
        ":3: unexpected probe:tap"},
       {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
       {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
+      {"wait 1\nwait 1e30\n", kBadUsage, ":2: 1e+30 s is more than a day (86400 s): wait 1e30"},
+      {"hold 0,0 3e7\n", kBadUsage, ":1: 3e+07 s is more than a day"},
+      {"hold 0,0 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
+      {"until probe:tap timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
+      {"drag Panel/Button to 0,0 over 86401\n", kBadUsage, ":1: 86401 s is more than a day"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);
