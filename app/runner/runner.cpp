@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "app/runner/targeting.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/physics/collider2d.h"
 #include "frontend/download/expansion_file.h"
 #include "framework/ui/adult_verification_script.h"
@@ -52,12 +52,14 @@ int FramesFor(float seconds) {
   return int(std::min(frames, kMaxFrames));
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
+// A script or list: a regular file of bounded size, or `why` says what it is.
+bool ReadFile(const std::string& path, std::string& out, std::string& why) {
+  FileContents file = ReadBoundedFile(path, FileKind::Script);
+  if (!file.ok()) {
+    why = file.error;
+    return false;
+  }
+  out = std::move(file.bytes);
   return true;
 }
 
@@ -110,10 +112,10 @@ void Runner::ApplySettings(const Options& o) {
 int Runner::Run(const Options& o) {
   ApplySettings(o);
   if (o.playThrough) {
-    std::string order;
+    std::string order, why;
     std::string list = o.scenarioDir + "/play-through.txt";
-    if (!ReadFile(list, order)) {
-      errors_ << "cannot read the play-through list " << list << "\n";
+    if (!ReadFile(list, order, why)) {
+      errors_ << "cannot read the play-through list " << list << ": it " << why << "\n";
       return kBadUsage;
     }
     // Each line: the scene and the main-road script that plays it to the next.
@@ -173,9 +175,9 @@ int Runner::Run(const Options& o) {
 }
 
 int Runner::LoadScript(const std::string& file, Script& script) {
-  std::string source, error;
-  if (!ReadFile(file, source)) {
-    errors_ << "cannot read the script " << file << "\n";
+  std::string source, error, why;
+  if (!ReadFile(file, source, why)) {
+    errors_ << "cannot read the script " << file << ": it " << why << "\n";
     return kBadUsage;
   }
   auto parsed = ParseScript(source, file, error);

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/core/utf8.h"
+
 namespace pb::runner {
 namespace {
 
@@ -90,7 +92,7 @@ std::string Target::text() const {
 std::optional<Script> ParseScript(const std::string& source, const std::string& name,
                                   std::string& error) {
   Script script;
-  std::istringstream in(source);
+  std::istringstream in(std::string(utf8::SkipByteOrderMark(source)));
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {

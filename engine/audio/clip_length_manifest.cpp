@@ -3,11 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/platform.h"
 
 namespace pb {
@@ -91,14 +90,13 @@ std::string ClipLengthManifest::Format(const Lengths& lengths) {
 }
 
 bool ClipLengthManifest::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Clip length manifest \"" + file.string() + "\" could not be read.");
+  FileContents text = ReadBoundedFile(file, FileKind::Manifest);
+  if (!text.ok()) {
+    Log::Error("Clip length manifest \"" + file.string() + "\" could not be read: it " +
+               text.error + ".");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  Install(Parse(text.str(), file.string()));
+  Install(Parse(text.bytes, file.string()));
   return true;
 }
 
@@ -128,7 +126,7 @@ std::optional<float> ClipLengthManifest::LengthOf(std::string_view resourcePath)
       s.rootRead = true;
       s.root = root;
       const std::string_view extensions[] = {kExtension};
-      auto text = resources.ReadText(kResourcePath, extensions);
+      auto text = resources.ReadText(kResourcePath, extensions, FileKind::Manifest);
       s.lengths =
           text ? Parse(*text, root + "/" + std::string(kResourcePath) + std::string(kExtension))
                : Lengths{};

@@ -144,6 +144,29 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
   }
 }
 
+TEST(RunnerTest, LeadingByteOrderMarkIsNoCommand) {
+  auto r = RunScript("\xEF\xBB\xBFtap Panel/Button\nexpect probe:tap\n");
+  EXPECT_EQ(r.code, kOk) << r.errors;
+}
+
+TEST(RunnerTest, ScriptMustBeARegularFile) {
+  RegisterFixture();
+  const std::pair<std::string, const char*> cases[] = {
+      {::testing::TempDir(), "is a directory"},
+      {"/dev/zero", "is not a regular file"},
+      {"/nonexistent/script", "does not exist"},
+  };
+  for (const auto& [path, says] : cases) {
+    std::ostringstream events, errors;
+    Runner runner(&events, errors);
+    Options o;
+    o.scene = "RunnerFixture";
+    o.scriptFile = path;
+    EXPECT_EQ(runner.Run(o), kBadUsage) << path;
+    EXPECT_NE(errors.str().find(says), std::string::npos) << errors.str();
+  }
+}
+
 TEST(RunnerTest, OptionsAreCheckedAndSettingsStored) {
   std::string error;
   const char* bad[] = {"x", "--lang", "fr"};
