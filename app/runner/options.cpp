@@ -8,7 +8,7 @@ namespace pb::runner {
 const char* const kUsage =
     "usage: picturebook-headless [--scene NAME] [--lang en|bg] [--subs on|off] [--sound on|off]\n"
     "                            [--seed N] [--script FILE] [--events FILE] [--play-through]\n"
-    "                            [--scenarios DIR] [--help] [--version]\n";
+    "                            [--scenarios DIR] [--content DIR] [--help] [--version]\n";
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
   Options o;
@@ -63,6 +63,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       o.eventsFile = *v;
     } else if (arg == "--scenarios") {
       o.scenarioDir = *v;
+    } else if (arg == "--content") {
+      o.contentDir = *v;
     } else {
       return bad("unknown option " + std::string(arg));
     }

@@ -110,6 +110,7 @@ void Runner::ApplySettings(const Options& o) {
 }
 
 int Runner::Run(const Options& o) {
+  if (int rc = UseContent(o.contentDir); rc != kOk) return rc;
   ApplySettings(o);
   if (o.playThrough) {
     std::string order, why;
@@ -174,6 +175,17 @@ int Runner::Run(const Options& o) {
   return Play(script, o.scriptFile);
 }
 
+int Runner::UseContent(const std::string& dir) {
+  if (dir.empty()) return kOk;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    errors_ << "--content " << dir << " is not a directory\n";
+    return kBadUsage;
+  }
+  Platform::Get().resources->SetContentRoot(dir);
+  return kOk;
+}
+
 int Runner::LoadScript(const std::string& file, Script& script) {
   std::string source, error, why;
   if (!ReadFile(file, source, why)) {
@@ -202,8 +214,11 @@ int Runner::SetUpStore(const Script& script) {
 }
 
 int Runner::Play(const Script& script, const std::string& name) {
-  for (auto& c : script.commands)
+  for (auto& c : script.commands) {
     if (int rc = RunCommand(c, name); rc != kOk) return rc;
+  }
+  // A script leaves no finger on the screen.
+  Release();
   return kOk;
 }
 
@@ -258,6 +273,59 @@ bool Runner::AnswerGate(bool pass, std::string& why) {
     Gesture(area.center(), area.center(), 0, FramesFor(seconds) - 1);
   }
   return true;
+}
+
+bool Runner::Press(const Target& target, std::string& why) {
+  if (held_) {
+    why = "a finger is already pressed (release it first)";
+    return false;
+  }
+  Vector2 at;
+  if (!Resolve(target, at, why)) return false;
+  held_ = HeldFinger{nextFinger_++, at};
+  engine_->input().FeedTouchBegan(held_->id, at);
+  engine_->input().FeedMouse(at, true);
+  engine_->Step(Engine::kFixedStep);
+  return true;
+}
+
+void Runner::Release() {
+  if (!held_) return;
+  engine_->input().FeedTouchEnded(held_->id, held_->at);
+  engine_->input().FeedMouse(held_->at, false);
+  held_.reset();
+  engine_->Step(Engine::kFixedStep);
+}
+
+// Down, moved and lifted while the first finger stays; the mouse is the first
+// finger's, so it is left alone.
+bool Runner::SecondFinger(const Command& c, std::string& why) {
+  if (!held_) {
+    why = "no first finger is pressed (press TARGET first)";
+    return false;
+  }
+  Vector2 from, to;
+  if (!Resolve(c.target, from, why) || !Resolve(c.to, to, why)) return false;
+  Input& input = engine_->input();
+  const int finger = nextFinger_++;
+  input.FeedTouchBegan(finger, from);
+  engine_->Step(Engine::kFixedStep);
+  const int frames = FramesFor(c.seconds);
+  for (int i = 1; i <= frames; ++i) {
+    input.FeedTouchMoved(finger, Vector2::Lerp(from, to, float(i) / float(frames)));
+    engine_->Step(Engine::kFixedStep);
+  }
+  input.FeedTouchEnded(finger, to);
+  engine_->Step(Engine::kFixedStep);
+  return true;
+}
+
+void Runner::LoseFocus() {
+  Input& input = engine_->input();
+  input.CancelAllTouches();
+  if (held_) input.FeedMouse(held_->at, false);
+  held_.reset();
+  engine_->Step(Engine::kFixedStep);
 }
 
 int Runner::RunCommand(const Command& c, const std::string& name) {
@@ -346,6 +414,19 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
       return kOk;
     case K::Gate:
       if (!AnswerGate(c.passGate, why)) return Fail(c, name, why);
+      return kOk;
+    case K::Press:
+      if (!Press(c.target, why)) return Fail(c, name, why);
+      return kOk;
+    case K::Release:
+      if (!held_) return Fail(c, name, "no finger is pressed");
+      Release();
+      return kOk;
+    case K::SecondFinger:
+      if (!SecondFinger(c, why)) return Fail(c, name, why);
+      return kOk;
+    case K::FocusLost:
+      LoseFocus();
       return kOk;
   }
   return kOk;

@@ -80,6 +80,35 @@ bool TrailingSeconds(std::vector<std::string>& words, const char* keyword, float
   return true;
 }
 
+// press TARGET | release | second-finger TARGET [to TARGET] [over S] | focus-lost.
+// Nothing when `words` is none of these; else "" or the usage on a bad line.
+std::optional<std::string> ParseFingerCommand(std::vector<std::string> words, Command& c) {
+  const std::string verb = words[0];
+  if (verb == "press") {
+    c.kind = Command::Kind::Press;
+    if (words.size() != 2 || !ParseTarget(words[1], c.target)) return "expected: press TARGET";
+  } else if (verb == "release" || verb == "focus-lost") {
+    c.kind = verb == "release" ? Command::Kind::Release : Command::Kind::FocusLost;
+    if (words.size() != 1) return "expected: " + verb;
+  } else if (verb == "second-finger") {
+    c.kind = Command::Kind::SecondFinger;
+    c.seconds = kDefaultSwipeSeconds;
+    const char* usage = "expected: second-finger TARGET [to TARGET] [over SECONDS]";
+    if (!TrailingSeconds(words, "over", c.seconds) || words.size() < 2 ||
+        !ParseTarget(words[1], c.target))
+      return usage;
+    c.to = c.target;
+    if (words.size() == 4 && words[2] == "to") {
+      if (!ParseTarget(words[3], c.to)) return usage;
+    } else if (words.size() != 2) {
+      return usage;
+    }
+  } else {
+    return std::nullopt;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 std::string Target::text() const {
@@ -191,6 +220,8 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
       if (words.size() != 2 || (words[1] != "pass" && words[1] != "fail"))
         return fail("expected: gate pass|fail");
       c.passGate = words[1] == "pass";
+    } else if (auto usage = ParseFingerCommand(words, c)) {
+      if (!usage->empty()) return fail(*usage);
     } else {
       return fail("unknown command '" + verb + "'");
     }

@@ -32,14 +32,16 @@ struct EventPattern {
 
 struct Command {
   enum class Kind {
-    Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate
+    Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate,
+    // A first finger kept down, a second finger while it is, every touch cancelled.
+    Press, Release, SecondFinger, FocusLost
   };
   Kind kind;
   int line = 0;
   std::string source;
   float seconds = 0;  // wait, hold, over, timeout
   Target target;
-  Target to;              // drag
+  Target to;              // drag, second-finger
   Vector2 delta;          // swipe, world units
   float minSize = 0;      // until-visible, tap-each: the collider's smaller side, world units
   std::string text;       // type

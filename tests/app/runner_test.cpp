@@ -45,6 +45,24 @@ class TouchProbe : public Component {
   Vector2 began_;
 };
 
+// Tells every touch phase change, with how many fingers are down.
+class FingerProbe : public Component {
+  PB_COMPONENT(FingerProbe, Component)
+ public:
+  void Update() override {
+    auto& input = engine().input();
+    for (auto& t : input.touches()) {
+      const char* phase = t.phase == TouchPhase::Began       ? "began"
+                          : t.phase == TouchPhase::Ended     ? "ended"
+                          : t.phase == TouchPhase::Cancelled ? "cancelled"
+                                                             : nullptr;
+      if (phase)
+        Events::Emit("finger", {{"id", t.fingerId}, {"phase", phase}, {"down", input.touchCount()}});
+    }
+    if (input.GetMouseButtonUp()) Events::Emit("mouse", {{"up", true}});
+  }
+};
+
 void RegisterFixture() {
   SceneRegistry::RegisterScene("RunnerFixture", [](Engine& e) {
     auto* camera = e.CreateObject("Main Camera");
@@ -59,6 +77,7 @@ void RegisterFixture() {
     box->offset = {40, 0};
     box->size = {80, 80};
     button->AddComponent<TouchProbe>()->nextScene = "RunnerFixtureEnd";
+    e.CreateObject("Fingers")->AddComponent<FingerProbe>();
   });
   SceneRegistry::RegisterScene(
       "RunnerFixtureEnd", [](Engine& e) { e.CreateObject("Probe")->AddComponent<TouchProbe>(); });
@@ -144,6 +163,47 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
   }
 }
 
+TEST(RunnerTest, SecondFingerMovesWhileTheFirstIsHeldAndFocusLossCancelsAll) {
+  auto r = RunScript(
+      "press 0,0\n"
+      "wait 0.2\n"
+      "second-finger 10,10 to 200,10 over 0.1\n"
+      "release\n"
+      "press 0,0\n"
+      "focus-lost\n");
+  ASSERT_EQ(r.code, kOk) << r.errors;
+  auto at = [&](const char* text) { return r.events.find(text); };
+  const auto firstDown = at(R"("id":0,"phase":"began","down":1)");
+  const auto secondDown = at(R"("id":1,"phase":"began","down":2)");
+  const auto secondUp = at(R"("id":1,"phase":"ended","down":2)");
+  const auto firstUp = at(R"("id":0,"phase":"ended","down":1)");
+  const auto cancelled = at(R"("id":2,"phase":"cancelled","down":1)");
+  for (auto p : {firstDown, secondDown, secondUp, firstUp, cancelled})
+    ASSERT_NE(p, std::string::npos) << r.events;
+  EXPECT_LT(firstDown, secondDown);
+  EXPECT_LT(secondUp, firstUp);
+  EXPECT_LT(firstUp, cancelled);
+  EXPECT_NE(r.events.find(R"("event":"mouse")", cancelled), std::string::npos)
+      << "the mouse button comes up with the focus";
+
+  struct Case {
+    const char* script;
+    const char* message;
+  } misuse[] = {
+      {"second-finger 0,0\n", ":1: no first finger is pressed"},
+      {"release\n", ":1: no finger is pressed"},
+      {"press 0,0\npress 1,1\n", ":2: a finger is already pressed"},
+      {"press\n", ":1: expected: press TARGET"},
+      {"second-finger 0,0 onto 1,1\n", ":1: expected: second-finger TARGET [to TARGET]"},
+      {"focus-lost now\n", ":1: expected: focus-lost"},
+  };
+  for (auto& c : misuse) {
+    auto bad = RunScript(c.script);
+    EXPECT_NE(bad.code, kOk) << c.script;
+    EXPECT_NE(bad.errors.find(c.message), std::string::npos) << c.script << " -> " << bad.errors;
+  }
+}
+
 TEST(RunnerTest, LeadingByteOrderMarkIsNoCommand) {
   auto r = RunScript("\xEF\xBB\xBFtap Panel/Button\nexpect probe:tap\n");
   EXPECT_EQ(r.code, kOk) << r.errors;
@@ -165,6 +225,27 @@ TEST(RunnerTest, ScriptMustBeARegularFile) {
     EXPECT_EQ(runner.Run(o), kBadUsage) << path;
     EXPECT_NE(errors.str().find(says), std::string::npos) << errors.str();
   }
+}
+
+TEST(RunnerTest, ContentOptionChoosesTheContentRoot) {
+  RegisterFixture();
+  std::string error;
+  const char* args[] = {"x", "--content", "/nonexistent/content", "--scene", "RunnerFixture"};
+  auto o = ParseOptions(5, args, error);
+  ASSERT_TRUE(o) << error;
+  {
+    std::ostringstream events, errors;
+    Runner runner(&events, errors);
+    EXPECT_EQ(runner.Run(*o), kBadUsage);
+    EXPECT_NE(errors.str().find("--content /nonexistent/content is not a directory"),
+              std::string::npos)
+        << errors.str();
+  }
+  o->contentDir = ::testing::TempDir();
+  std::ostringstream events, errors;
+  Runner runner(&events, errors);
+  EXPECT_EQ(runner.Run(*o), kOk) << errors.str();
+  EXPECT_EQ(Platform::Get().resources->contentRoot(), std::filesystem::path(o->contentDir));
 }
 
 TEST(RunnerTest, OptionsAreCheckedAndSettingsStored) {
