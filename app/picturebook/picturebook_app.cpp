@@ -55,6 +55,7 @@ int RunPicturebook(const Options& o) {
   options.window.height = o.height;
   options.window.fullscreen = o.fullscreen;
   options.contentRoot = content;
+  options.preferencesFile = o.prefsFile;
   if (!backend.Start(engine, options)) {
     std::cerr << "picturebook: " << backend.error() << "\n"
               << "(without a display, scripts/play.sh plays the game headless)\n";

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -31,16 +32,18 @@ class Runner {
   int Run(const Options& options);
   // Plays one script on whatever scene is loaded.
   int Play(const Script& script, const std::string& name);
+  // One command on the scene as it is now.
+  int RunCommand(const Command& c, const std::string& name);
 
   Engine& engine() { return *engine_; }
   const EventLog& log() const { return events_; }
 
  private:
   void ApplySettings(const Options& options);
+  int UseContent(const std::string& dir);
   int LoadScript(const std::string& file, Script& script);
   // Sets the store up as the script asks (present when it does not say).
   int SetUpStore(const Script& script);
-  int RunCommand(const Command& c, const std::string& name);
   bool Resolve(const Target& target, Vector2& pixel, std::string& why);
   void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
   bool AnswerGate(bool pass, std::string& why);
@@ -49,6 +52,12 @@ class Runner {
   int Storm(const Command& c);
   int Leave(const Command& c, const std::string& name);
   bool SceneLoadedSince(size_t eventIndex) const;
+  // The first finger kept down across commands (press .. release).
+  bool Press(const Target& target, std::string& why);
+  void Release();
+  bool SecondFinger(const Command& c, std::string& why);
+  // As the window does when it loses the focus.
+  void LoseFocus();
   int Fail(const Command& c, const std::string& name, const std::string& why);
 
   std::ostream& errors_;
@@ -62,6 +71,11 @@ class Runner {
   Events::Sink previousEventSink_;
   int nextFinger_ = 0;
   uint64_t seed_ = 1;
+  struct HeldFinger {
+    int id;
+    Vector2 at;
+  };
+  std::optional<HeldFinger> held_;
 };
 
 }  // namespace pb::runner

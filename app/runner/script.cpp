@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/core/utf8.h"
+
 namespace pb::runner {
 namespace {
 
@@ -12,6 +14,15 @@ constexpr float kDefaultSwipeSeconds = 0.15f;
 constexpr float kDefaultTimeout = 30.0f;
 constexpr float kDefaultTappableSize = 60.0f;
 constexpr const char* kStoreHeader = "# store:";
+
+// Nothing a script plays needs longer; more is a typo that would run for ever.
+bool WithinScriptBounds(const Command& c, std::string& why) {
+  if (c.seconds <= kMaxScriptSeconds) return true;
+  std::ostringstream s;
+  s << c.seconds << " s is more than a day (" << kMaxScriptSeconds << " s)";
+  why = s.str();
+  return false;
+}
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -93,6 +104,35 @@ bool ParseLeave(std::vector<std::string> words, Command& c) {
   return words.size() == (c.back ? 2u : 1u);
 }
 
+// press TARGET | release | second-finger TARGET [to TARGET] [over S] | focus-lost.
+// Nothing when `words` is none of these; else "" or the usage on a bad line.
+std::optional<std::string> ParseFingerCommand(std::vector<std::string> words, Command& c) {
+  const std::string verb = words[0];
+  if (verb == "press") {
+    c.kind = Command::Kind::Press;
+    if (words.size() != 2 || !ParseTarget(words[1], c.target)) return "expected: press TARGET";
+  } else if (verb == "release" || verb == "focus-lost") {
+    c.kind = verb == "release" ? Command::Kind::Release : Command::Kind::FocusLost;
+    if (words.size() != 1) return "expected: " + verb;
+  } else if (verb == "second-finger") {
+    c.kind = Command::Kind::SecondFinger;
+    c.seconds = kDefaultSwipeSeconds;
+    const char* usage = "expected: second-finger TARGET [to TARGET] [over SECONDS]";
+    if (!TrailingSeconds(words, "over", c.seconds) || words.size() < 2 ||
+        !ParseTarget(words[1], c.target))
+      return usage;
+    c.to = c.target;
+    if (words.size() == 4 && words[2] == "to") {
+      if (!ParseTarget(words[3], c.to)) return usage;
+    } else if (words.size() != 2) {
+      return usage;
+    }
+  } else {
+    return std::nullopt;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 std::string Target::text() const {
@@ -105,7 +145,7 @@ std::string Target::text() const {
 std::optional<Script> ParseScript(const std::string& source, const std::string& name,
                                   std::string& error) {
   Script script;
-  std::istringstream in(source);
+  std::istringstream in(std::string(utf8::SkipByteOrderMark(source)));
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {
@@ -209,9 +249,12 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
     } else if (verb == "leave") {
       c.kind = Command::Kind::Leave;
       if (!ParseLeave(words, c)) return fail("expected: leave [back] [timeout SECONDS]");
+    } else if (auto usage = ParseFingerCommand(words, c)) {
+      if (!usage->empty()) return fail(*usage);
     } else {
       return fail("unknown command '" + verb + "'");
     }
+    if (std::string why; !WithinScriptBounds(c, why)) return fail(why);
     script.commands.push_back(std::move(c));
   }
   return script;

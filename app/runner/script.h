@@ -52,7 +52,9 @@ struct EventPattern {
 struct Command {
   enum class Kind {
     Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate,
-    Storm, Leave
+    Storm, Leave,
+    // A first finger kept down, a second finger while it is, every touch cancelled.
+    Press, Release, SecondFinger, FocusLost
   };
   Kind kind;
   int line = 0;
@@ -62,13 +64,16 @@ struct Command {
   std::vector<std::string> spared;  // storm: objects it keeps off besides the arrows
   bool back = false;                // leave: through the previous arrow
   Target target;
-  Target to;              // drag
+  Target to;              // drag, second-finger
   Vector2 delta;          // swipe, world units
   float minSize = 0;      // until-visible, tap-each: the collider's smaller side, world units
   TypedText typed;        // type
   bool passGate = false;  // gate: the taps it asks for, or one outside its area
   EventPattern pattern;  // until, expect, absent, tap-each's end
 };
+
+// The longest wait, hold, gesture or timeout a script may ask for.
+inline constexpr float kMaxScriptSeconds = 24 * 60 * 60;
 
 struct Script {
   std::vector<Command> commands;

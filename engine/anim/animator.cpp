@@ -18,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/anim/data_file.h"
+#include "engine/anim/loop_rounds.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -40,7 +41,8 @@ std::shared_ptr<const AnimatorData> ParseAnimatorData(std::string_view json,
   for (const auto& [name, st] : (*doc)["states"].members()) {
     AnimatorState s;
     s.name = name;
-    s.duration = std::max(0.0f, st["duration"].AsFloat());
+    s.duration = ReadAnimationDuration(st["duration"].AsFloat(),
+                                       "Animator data \"" + data->path + "\", state \"" + name + "\"");
     s.loop = st["loop"].AsBool();
     s.next = st["next"].AsString();
     for (const JsonValue& ev : st["events"].items()) {
@@ -156,11 +158,9 @@ void Animator::Animate(float deltaTime) {
     return true;
   };
   if (s->loop && d > 0) {
-    long first = long(std::floor(std::max(0.0f, from) / d));
-    long last = long(std::floor(to / d));
-    first = std::max(first, last - 1000);
-    for (long k = first; k <= last; ++k)
-      if (!fire(float(k) * d)) return;
+    const LoopRounds rounds = RoundsPassed(from, to, d);
+    for (int i = 0; i < rounds.count; ++i)
+      if (!fire(rounds.StartOf(i, d))) return;
     return;
   }
   if (!fire(0)) return;

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "engine/anim/data_file.h"
+#include "engine/anim/loop_rounds.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -73,7 +74,9 @@ SkeletonDataAsset ParseSkeletonData(std::string_view json, std::string_view sour
   for (const auto& [name, anim] : (*doc)["animations"].members()) {
     AnimationData ad;
     ad.name = name;
-    ad.duration = std::max(0.0f, anim["duration"].AsFloat());
+    ad.duration = ReadAnimationDuration(
+        anim["duration"].AsFloat(),
+        "Skeleton data \"" + std::string(source) + "\", animation \"" + name + "\"");
     for (const JsonValue& ev : anim["events"].items()) {
       EventData ed;
       ed.name = ev["name"].AsString();

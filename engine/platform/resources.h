@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/bounded_file.h"
+
 namespace pb {
 
 // Candidate extensions, in order of preference.
@@ -39,14 +41,17 @@ class Resources {
   std::optional<std::filesystem::path> Find(std::string_view resourcePath,
                                             std::span<const std::string_view> extensions) const;
 
-  // Whole file as text; a leading UTF-8 byte-order mark is dropped.
+  // Whole file as text; a leading UTF-8 byte-order mark is dropped. A file
+  // beyond the bound of its kind is logged and gives nothing.
   std::optional<std::string> ReadText(
       std::string_view resourcePath,
-      std::span<const std::string_view> extensions = kTextExtensions) const;
+      std::span<const std::string_view> extensions = kTextExtensions,
+      FileKind kind = FileKind::SceneData) const;
 
   std::optional<std::vector<std::uint8_t>> ReadBytes(
       std::string_view resourcePath,
-      std::span<const std::string_view> extensions = kDataExtensions) const;
+      std::span<const std::string_view> extensions = kDataExtensions,
+      FileKind kind = FileKind::Media) const;
 
  private:
   std::filesystem::path contentRoot_;

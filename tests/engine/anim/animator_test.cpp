@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/frame_animation.h"
+#include "engine/anim/loop_rounds.h"
 #include "engine/platform/platform.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/engine/platform/platform_test_support.h"
@@ -75,6 +76,21 @@ TEST_F(AnimatorTest, PlaysStatesFromTheirStartAndCallsEventsByName) {
   a->Play("ShowSettings");
   engine.RunSeconds(0.26);
   EXPECT_EQ(panel->shown.size(), 2u);
+}
+
+TEST_F(AnimatorTest, LoopsOfTinyDurationsOrHugeSpeedsStayBounded) {
+  dir.Write("Anim/tiny.json", R"({"default": "Tick", "states": {
+    "Tick": {"duration": 1e-38, "loop": true, "events": [{"time": 0, "method": "Step"}]}}})");
+  LogCapture log;
+  Animator* a = Make<Animator>("Anim/tiny");
+  EXPECT_FLOAT_EQ(a->data()->FindState("Tick")->duration, kMinAnimationDuration);
+  engine.RunSeconds(1);
+  EXPECT_NEAR(panel->steps, 60, 10);  // about once a frame
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "told when read, not every frame";
+
+  Animator* fast = Make<Animator>("Anim/panel");
+  fast->speed = 1e30f;
+  engine.RunSeconds(1);
 }
 
 TEST_F(AnimatorTest, MissingDataOrStateIsLoggedAndHarmless) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/loop_rounds.h"
 #include "engine/platform/platform.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/engine/core/test_support.h"
@@ -124,6 +125,29 @@ TEST_F(SkeletonTest, EventsFireOnEveryLoopAndEntryListenersCanBeGuarded) {
   engine.Destroy(owner->gameObject());
   Seconds(2);
   EXPECT_EQ(completes, 2);  // its owner is gone: skipped
+}
+
+// Damaged data may give any duration and any speed: the loop counts stay sane.
+TEST_F(SkeletonTest, LoopsOfTinyDurationsOrHugeSpeedsStayBounded) {
+  dir.Write("Anim/tiny.json", R"({"animations": {
+    "tiny": {"duration": 1e-38, "events": [{"name": "tick", "time": 0}]},
+    "once": {"duration": 0}}})");
+  LogCapture log;
+  SkeletonAnimation* s = Make("Anim/tiny");
+  ASSERT_TRUE(s->state());
+  EXPECT_TRUE(log.Contains("\"tiny\" lasts"));
+  EXPECT_FLOAT_EQ(s->state()->data()->FindAnimation("tiny")->duration, kMinAnimationDuration);
+  EXPECT_EQ(s->state()->data()->FindAnimation("once")->duration, 0.0f);
+
+  int ticks = 0;
+  TrackEntry* e = s->state()->SetAnimation(0, "tiny", true);
+  e->onEvent = [&](TrackEntry&, const EventData&) { ++ticks; };
+  Seconds(1);
+  EXPECT_NEAR(ticks, 60, 10);  // about one a frame
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "told when read, not every frame";
+
+  Make("Anim/girl")->state()->SetAnimation(0, "talk", true)->timeScale = 1e30f;
+  Seconds(1);
 }
 
 TEST_F(SkeletonTest, BonesFollowKeysFlipAndSetupPose) {
