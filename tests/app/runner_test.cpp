@@ -99,12 +99,12 @@ void RegisterFixture() {
     box->size = {80, 80};
     button->AddComponent<TouchProbe>()->nextScene = "RunnerFixtureEnd";
     AddFields(e);
+    e.CreateObject("Fingers")->AddComponent<FingerProbe>();
   });
   SceneRegistry::RegisterScene("RunnerFixtureEnd", [](Engine& e) {
     AddCamera(e);
     e.CreateObject("Probe")->AddComponent<TouchProbe>();
     AddFields(e);
-    e.CreateObject("Fingers")->AddComponent<FingerProbe>();
   });
 }
 
