@@ -22,7 +22,10 @@ int main(int argc, char** argv) {
   if (options->scenarioDir.empty()) options->scenarioDir = PB_SCENARIO_DIR;
   std::ofstream file;
   std::ostream* events = &std::cout;
+  // With the events in a file the terminal gets the story to read.
+  std::ostream* transcript = nullptr;
   if (!options->eventsFile.empty()) {
+    transcript = &std::cout;
     file.open(options->eventsFile);
     if (!file) {
       std::cerr << "cannot write " << options->eventsFile << "\n";
@@ -32,6 +35,6 @@ int main(int argc, char** argv) {
   }
   pb::RegisterContent();
   pb::Log::SetEcho(false);
-  pb::runner::Runner runner(events, std::cerr);
+  pb::runner::Runner runner(events, std::cerr, transcript);
   return runner.Run(*options);
 }
