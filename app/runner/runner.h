@@ -8,6 +8,7 @@
 #include "app/runner/event_log.h"
 #include "app/runner/options.h"
 #include "app/runner/script.h"
+#include "app/runner/transcript.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
@@ -23,8 +24,9 @@ int FramesFor(float seconds);
 // path and writing what happens as JSON lines.
 class Runner {
  public:
-  // Events go to `events` (may be null); failures are described on `errors`.
-  Runner(std::ostream* events, std::ostream& errors);
+  // Events go to `events` (may be null); failures are described on `errors`;
+  // a readable transcript goes to `transcript` when one is given.
+  Runner(std::ostream* events, std::ostream& errors, std::ostream* transcript = nullptr);
   ~Runner();
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
@@ -62,6 +64,7 @@ class Runner {
 
   std::ostream& errors_;
   EventLog events_;
+  std::unique_ptr<Transcript> transcript_;
   std::unique_ptr<Platform> previousPlatform_;
   // This runner's own expansion folder, removed with it.
   std::filesystem::path expansionFolder_;

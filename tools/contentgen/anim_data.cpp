@@ -204,11 +204,13 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level10/Animations/butterfly", {{"idle", 1.5f}, {"talks", 0.6f}}},
     {"Level10/Animations/bag", {{"idle", 2.0f}}},
     // Level 11: Dadizi throwing, the bird, the hit items' turn and the two booms.
-    {"Level11/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/dadizi",
+     {{"idle", 2.0f}, {"pressed", 0.6f}},
+     {{"bone13", 20, 60}}},  // her costume's button, where the balls leave
     {"Level11/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
     {"Level11/Animations/pressable_item", {{"idle", 1.0f}, {"pressed", 0.6f}}},
-    {"Level11/Animations/boom_clear", {{"animation", 0.6f}}},
-    {"Level11/Animations/boom_stone", {{"animation", 0.6f}}},
+    {"Level11/Animations/boom_clear", {{"animation", 0.6f, true}}},
+    {"Level11/Animations/boom_stone", {{"animation", 0.6f, true}}},
     // Level 13: Dadizi flashes, Santa laughs and opens his sack, the
     // reindeer's nose bone sways with its idle.
     {"Level13/Animations/dadizi", {{"idle", 2.0f}, {"flashes", 0.8f}, {"speaks", 1.0f}}},
@@ -281,7 +283,11 @@ std::string SkeletonJson(const SkeletonSpec& spec) {
     j += "\"body\": [{\"time\": 0, \"y\": 0}, {\"time\": " + half + ", \"y\": 6}, {\"time\": " + d +
          ", \"y\": 0}], ";
     j += "\"head\": [{\"time\": 0, \"x\": 0}, {\"time\": " + half + ", \"x\": 4}, {\"time\": " + d +
-         ", \"x\": 0}]}}";
+         ", \"x\": 0}]}";
+    if (a.fadesOut)
+      j += ", \"opacity\": [{\"time\": " + half + ", \"value\": 1}, {\"time\": " + d +
+           ", \"value\": 0}]";
+    j += "}";
   }
   return j + "\n  }\n}\n";
 }
