@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "levels/level06/level6_bag.h"
 #include "levels/level13/level13_gift.h"
@@ -27,7 +28,9 @@ using A = AudioClipID;
 // Phase 2 of scene "Level13", reached through the next arrow's transition.
 class Level13HuntTest : public test::LoadedSceneTest {
  public:
-  Level13HuntTest() {
+  explicit Level13HuntTest(int screenWidth = 2048) {
+    stores.platform.screen().widthPixels = screenWidth;
+    stores.platform.screen().heightPixels = 1536;
     Load("Level13");
     m = engine.FindObjectOfType<Level13Manager>();
     EXPECT_TRUE(m && m->giftsManager() && m->dadizisGift && m->bagScript());
@@ -153,6 +156,28 @@ TEST_F(Level13HuntTest, ThePresentTouchedLastGoesOnTopOfThePile) {
   Tap(overlap.xy());
   EXPECT_EQ(low->sortingOrder, 37) << "the low present now answers first";
   EXPECT_EQ(high->sortingOrder, 36);
+}
+
+// Half width 1280: the places by the screen's edges stretch once, the
+// sleigh and the sack stay.
+class Level13WideHuntTest : public Level13HuntTest {
+ public:
+  Level13WideHuntTest() : Level13HuntTest(2560) {}
+};
+
+TEST_F(Level13WideHuntTest, PresentsAndEdgePlacesStretchOnceForAWideScreen) {
+  auto forbidden = m->giftsHolder->GetComponents<BoxCollider2D>();
+  ASSERT_GE(forbidden.size(), 2u);
+  const float sleighX = forbidden[0]->offset.x, cornerX = forbidden[1]->offset.x;
+  ReleasePresents();
+  EXPECT_FLOAT_EQ(forbidden[0]->offset.x, sleighX);
+  EXPECT_FLOAT_EQ(cornerX, 830 * 1.25f);
+  EXPECT_FLOAT_EQ(forbidden[1]->offset.x, cornerX);
+  Level13Gift* ball = Gift("Ball");
+  const float slotX = ball->orderings[size_t(gifts->orderingIndex())].position.x;
+  EXPECT_TRUE(slotX == -610 * 1.25f || slotX == 50 * 1.25f) << slotX;
+  EXPECT_NEAR(ball->transform().position().x, slotX, 0.5f);
+  EXPECT_NEAR(m->santa->transform().position().x, -93, 1e-3f);
 }
 
 // ------------------------------------------------------------ the sack
@@ -322,6 +347,24 @@ TEST_F(Level13HuntTest, EncouragementsAlternateEvery7Point7SecondsOutsidePanels)
   ASSERT_TRUE(RunUntil(
       [&] { return Count("dialog_start clip=LEVEL13_DIALOG_LADYBIRD_ENCOURAGEMENT ") == 2; }, 9));
   EXPECT_NEAR(Since(closed), 7.7, 0.15);
+}
+
+// Refused under the arrow's question, the line comes once the question has
+// ended, and the narrator never talks in silence meanwhile.
+TEST_F(Level13HuntTest, AnEncouragementRefusedUnderAQuestionComesAfterIt) {
+  ToPhaseTwo();
+  TapSack(5);
+  Seconds(7.2);
+  auto* audio = AudioManager::Instance();
+  audio->PlayDialog(A::COMMON_DIALOG_NAVIGATION_GO_FORWARD_QUESTION, 0.3f, nullptr, nullptr,
+                    AudioDialogPriority::High, true);
+  Seconds(1);
+  EXPECT_FALSE(Started("LEVEL13_DIALOG_LADYBIRD_ENCOURAGEMENT"));
+  EXPECT_EQ(Count("bubble object=Ladybird text=LEVEL13_LADYBIRD_ENCOURAGEMENT"), 0)
+      << "talking to a refused line";
+  ASSERT_TRUE(RunUntil([&] { return Count("dialog_end clip=COMMON_DIALOG_NAVIGATION_GO_FORWARD_QUESTION") == 1; }, 3));
+  Frames(6);
+  EXPECT_TRUE(Started("LEVEL13_DIALOG_LADYBIRD_ENCOURAGEMENT"));
 }
 
 // Finding the present ends them at once; the line playing goes on.
