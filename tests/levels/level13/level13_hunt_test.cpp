@@ -17,6 +17,7 @@
 #include "levels/level13/level13_gift_special_action.h"
 #include "levels/level13/level13_gifts_manager.h"
 #include "levels/level13/level13_manager.h"
+#include "levels/level13/level13_santa.h"
 #include "narration/audio/audio_manager.h"
 #include "tests/levels/loaded_scene_fixture.h"
 
@@ -216,6 +217,24 @@ TEST_F(Level13HuntTest, MissingBatchesAndPresentsAreLoggedOnceAndTheHuntGoesOn) 
   EXPECT_EQ(LogCount("no batch 4 "), 1);
   EXPECT_EQ(LogCount("a present of batch 0 is missing"), 1);
   EXPECT_TRUE(m->dadizisGift->dragAndPressGR()->touchesEnabled);
+}
+
+// In phase 2 a tap on Santa rings the bells and he laughs HOHO, then HIHI;
+// a tap while he laughs only rings the bells.
+TEST_F(Level13HuntTest, SantaLaughsInTurnAndOnlyRingsWhileLaughing) {
+  ToPhaseTwo();
+  const Vector2 body = m->santa->transform().position().xy();
+  const char* laughs[] = {"LEVEL13_DIALOG_SANTA_HOHO", "LEVEL13_DIALOG_SANTA_HIHI",
+                          "LEVEL13_DIALOG_SANTA_HOHO"};
+  for (int i = 0; i < 3; ++i) {
+    Tap(body);
+    ASSERT_TRUE(RunUntil([&] { return m->santaScript()->isBusy(); }, 1)) << i;
+    EXPECT_EQ(Count(std::string("dialog_start clip=") + laughs[i] + " "), i == 2 ? 2 : 1) << i;
+    Tap(body);
+    ASSERT_TRUE(RunUntil([&] { return !m->santaScript()->isBusy(); }, 3)) << i;
+    EXPECT_EQ(m->santaScript()->dialogCounter(), i + 1);
+  }
+  EXPECT_EQ(Count("sfx clip=LEVEL13_SFX_BELLS "), 6);
 }
 
 // ------------------------------------------------------ forbidden drops
