@@ -10,12 +10,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
 #include "levels/level06/level6_bag.h"
 #include "levels/level13/level13_gift.h"
 #include "levels/level13/level13_gift_special_action.h"
 #include "levels/level13/level13_gifts_manager.h"
 #include "levels/level13/level13_manager.h"
+#include "levels/level13/level13_santa.h"
 #include "narration/audio/audio_manager.h"
 #include "tests/levels/loaded_scene_fixture.h"
 
@@ -27,7 +29,9 @@ using A = AudioClipID;
 // Phase 2 of scene "Level13", reached through the next arrow's transition.
 class Level13HuntTest : public test::LoadedSceneTest {
  public:
-  Level13HuntTest() {
+  explicit Level13HuntTest(int screenWidth = 2048) {
+    stores.platform.screen().widthPixels = screenWidth;
+    stores.platform.screen().heightPixels = 1536;
     Load("Level13");
     m = engine.FindObjectOfType<Level13Manager>();
     EXPECT_TRUE(m && m->giftsManager() && m->dadizisGift && m->bagScript());
@@ -155,6 +159,28 @@ TEST_F(Level13HuntTest, ThePresentTouchedLastGoesOnTopOfThePile) {
   EXPECT_EQ(high->sortingOrder, 36);
 }
 
+// Half width 1280: the places by the screen's edges stretch once, the
+// sleigh and the sack stay.
+class Level13WideHuntTest : public Level13HuntTest {
+ public:
+  Level13WideHuntTest() : Level13HuntTest(2560) {}
+};
+
+TEST_F(Level13WideHuntTest, PresentsAndEdgePlacesStretchOnceForAWideScreen) {
+  auto forbidden = m->giftsHolder->GetComponents<BoxCollider2D>();
+  ASSERT_GE(forbidden.size(), 2u);
+  const float sleighX = forbidden[0]->offset.x, cornerX = forbidden[1]->offset.x;
+  ReleasePresents();
+  EXPECT_FLOAT_EQ(forbidden[0]->offset.x, sleighX);
+  EXPECT_FLOAT_EQ(cornerX, 830 * 1.25f);
+  EXPECT_FLOAT_EQ(forbidden[1]->offset.x, cornerX);
+  Level13Gift* ball = Gift("Ball");
+  const float slotX = ball->orderings[size_t(gifts->orderingIndex())].position.x;
+  EXPECT_TRUE(slotX == -610 * 1.25f || slotX == 50 * 1.25f) << slotX;
+  EXPECT_NEAR(ball->transform().position().x, slotX, 0.5f);
+  EXPECT_NEAR(m->santa->transform().position().x, -93, 1e-3f);
+}
+
 // ------------------------------------------------------------ the sack
 
 TEST_F(Level13HuntTest, PresentsWaitForTheFifthSackTapAndHalfASecondMore) {
@@ -191,6 +217,24 @@ TEST_F(Level13HuntTest, MissingBatchesAndPresentsAreLoggedOnceAndTheHuntGoesOn) 
   EXPECT_EQ(LogCount("no batch 4 "), 1);
   EXPECT_EQ(LogCount("a present of batch 0 is missing"), 1);
   EXPECT_TRUE(m->dadizisGift->dragAndPressGR()->touchesEnabled);
+}
+
+// In phase 2 a tap on Santa rings the bells and he laughs HOHO, then HIHI;
+// a tap while he laughs only rings the bells.
+TEST_F(Level13HuntTest, SantaLaughsInTurnAndOnlyRingsWhileLaughing) {
+  ToPhaseTwo();
+  const Vector2 body = m->santa->transform().position().xy();
+  const char* laughs[] = {"LEVEL13_DIALOG_SANTA_HOHO", "LEVEL13_DIALOG_SANTA_HIHI",
+                          "LEVEL13_DIALOG_SANTA_HOHO"};
+  for (int i = 0; i < 3; ++i) {
+    Tap(body);
+    ASSERT_TRUE(RunUntil([&] { return m->santaScript()->isBusy(); }, 1)) << i;
+    EXPECT_EQ(Count(std::string("dialog_start clip=") + laughs[i] + " "), i == 2 ? 2 : 1) << i;
+    Tap(body);
+    ASSERT_TRUE(RunUntil([&] { return !m->santaScript()->isBusy(); }, 3)) << i;
+    EXPECT_EQ(m->santaScript()->dialogCounter(), i + 1);
+  }
+  EXPECT_EQ(Count("sfx clip=LEVEL13_SFX_BELLS "), 6);
 }
 
 // ------------------------------------------------------ forbidden drops
@@ -322,6 +366,24 @@ TEST_F(Level13HuntTest, EncouragementsAlternateEvery7Point7SecondsOutsidePanels)
   ASSERT_TRUE(RunUntil(
       [&] { return Count("dialog_start clip=LEVEL13_DIALOG_LADYBIRD_ENCOURAGEMENT ") == 2; }, 9));
   EXPECT_NEAR(Since(closed), 7.7, 0.15);
+}
+
+// Refused under the arrow's question, the line comes once the question has
+// ended, and the narrator never talks in silence meanwhile.
+TEST_F(Level13HuntTest, AnEncouragementRefusedUnderAQuestionComesAfterIt) {
+  ToPhaseTwo();
+  TapSack(5);
+  Seconds(7.2);
+  auto* audio = AudioManager::Instance();
+  audio->PlayDialog(A::COMMON_DIALOG_NAVIGATION_GO_FORWARD_QUESTION, 0.3f, nullptr, nullptr,
+                    AudioDialogPriority::High, true);
+  Seconds(1);
+  EXPECT_FALSE(Started("LEVEL13_DIALOG_LADYBIRD_ENCOURAGEMENT"));
+  EXPECT_EQ(Count("bubble object=Ladybird text=LEVEL13_LADYBIRD_ENCOURAGEMENT"), 0)
+      << "talking to a refused line";
+  ASSERT_TRUE(RunUntil([&] { return Count("dialog_end clip=COMMON_DIALOG_NAVIGATION_GO_FORWARD_QUESTION") == 1; }, 3));
+  Frames(6);
+  EXPECT_TRUE(Started("LEVEL13_DIALOG_LADYBIRD_ENCOURAGEMENT"));
 }
 
 // Finding the present ends them at once; the line playing goes on.
