@@ -202,13 +202,15 @@ TEST(RunnerTest, OptionsAreCheckedAndSettingsStored) {
   const char* bad[] = {"x", "--lang", "fr"};
   EXPECT_FALSE(ParseOptions(3, bad, error));
   EXPECT_EQ(error, "--lang takes en or bg");
-  const char* good[] = {"x", "--lang", "bg", "--subs", "on", "--seed", "7", "--play-through"};
-  auto o = ParseOptions(8, good, error);
+  const char* good[] = {"x",  "--lang",         "bg", "--subs", "on", "--seed",
+                        "7", "--play-through", "--list-scenes"};
+  auto o = ParseOptions(9, good, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->langIdx, 1);
   EXPECT_TRUE(o->subtitles);
   EXPECT_EQ(o->seed, 7u);
   EXPECT_TRUE(o->playThrough);
+  EXPECT_TRUE(o->listScenes);
 
   RegisterFixture();
   std::ostringstream events, errors;
