@@ -10,10 +10,13 @@
 #include "engine/core/core.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
+#include "framework/input/press_gesture_recognizer.h"
 #include "framework/scene/camera_manager.h"
 #include "framework/scene/settings_store.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/text/text_bubble_handler.h"
 #include "tests/framework/input/touch_test_support.h"
 
 namespace pb::test::level7 {
@@ -23,7 +26,8 @@ class Level7Reports : public Component,
                       public ILevel7DraggableObjectSubscriber,
                       public ILevel7MicroscopeSubscriber,
                       public ILevel7DadiziSubscriber,
-                      public ILevel7UfoSubscriber {
+                      public ILevel7UfoSubscriber,
+                      public IPressSubscriber {
   PB_COMPONENT(Level7Reports, Component)
  public:
   void DraggableObjectWasDroppedOnCorrectTarget(GameObject& o) override { Add("OnTarget", o); }
@@ -35,6 +39,7 @@ class Level7Reports : public Component,
   }
   void Level7DadiziWasPressed(GameObject& o) override { Add("DadiziPressed", o); }
   void Level7UfoWasPressed(GameObject& o) override { Add("UfoPressed", o); }
+  void PressWasRecognized(PressGestureRecognizer&, GameObject& o) override { Add("Pressed", o); }
 
   std::string last() const { return calls.empty() ? "" : calls.back(); }
   std::vector<std::string> calls;
@@ -45,7 +50,7 @@ class Level7Reports : public Component,
 };
 
 // Every animation the level's skeletons play; "pressed" runs 1 s.
-inline SkeletonDataAsset Level7Skeleton() {
+inline const SkeletonDataAsset& Level7Skeleton() {
   static SkeletonDataAsset data = ParseSkeletonData(R"({"animations": {
     "idle": {"duration": 2}, "pressed": {"duration": 1}, "correct_answer": {"duration": 1.5},
     "look_ufo": {"duration": 1}, "throwing": {"duration": 0.8}, "throwing_speaks": {"duration": 1},
@@ -57,7 +62,7 @@ inline SkeletonDataAsset Level7Skeleton() {
 }
 
 // The same without "correct_answer", as for the molecule.
-inline SkeletonDataAsset Level7PlainSkeleton() {
+inline const SkeletonDataAsset& Level7PlainSkeleton() {
   static SkeletonDataAsset data = ParseSkeletonData(
       R"({"animations": {"idle": {"duration": 2}, "pressed": {"duration": 1}}})", "level7-plain");
   return data;
@@ -88,12 +93,21 @@ class Level7ActorScene : public TouchScene {
   // that has its data before the object wakes.
   GameObject* Actor(const std::string& name, Vector3 at, Vector2 size = {100, 100},
                     const SkeletonDataAsset* skeleton = nullptr) {
+    Engine::BuildScope scope(engine);
     GameObject* o = engine.CreateObject(name);
     o->transform().SetPosition(at);
     o->AddComponent<MeshRenderer>();
     o->AddComponent<BoxCollider2D>()->size = size;
     if (skeleton) o->AddComponent<SkeletonAnimation>()->SetSkeletonData(*skeleton);
     return o;
+  }
+  // A speaking actor's subtitle bubble with its text.
+  TextBubbleHandler* AddSubtitles(GameObject& actor) {
+    auto* bubble = actor.AddComponent<TextBubbleHandler>();
+    bubble->holderBubble = engine.CreateObject(actor.name + "Bubble");
+    bubble->bubbleText = engine.CreateObject(actor.name + "Text", bubble->holderBubble.get())
+                             ->AddComponent<Text>();
+    return bubble;
   }
   void Run(double seconds) {
     for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) engine.Step(kFrame);
