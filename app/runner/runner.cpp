@@ -44,8 +44,6 @@ std::filesystem::path NewExpansionFolder() {
                  std::to_string(runners++));
 }
 
-int FramesFor(float seconds) { return std::max(1, int(std::lround(seconds * 60.0f))); }
-
 bool ReadFile(const std::string& path, std::string& out) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -56,6 +54,8 @@ bool ReadFile(const std::string& path, std::string& out) {
 }
 
 }  // namespace
+
+int FramesFor(float seconds) { return std::max(1, int(std::lround(seconds * 60.0f))); }
 
 Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), events_(events) {
   auto platform = Platform::MakeHeadless();
@@ -94,6 +94,7 @@ Runner::~Runner() {
 
 void Runner::ApplySettings(const Options& o) {
   Random::InitState(o.seed);
+  seed_ = o.seed;
   auto& prefs = *Platform::Get().preferences;
   prefs.SetInt("langIdx", o.langIdx);
   prefs.SetInt("hasSubs", o.subtitles ? 1 : 0);
@@ -334,6 +335,10 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     case K::Gate:
       if (!AnswerGate(c.passGate, why)) return Fail(c, name, why);
       return kOk;
+    case K::Storm:
+      return Storm(c);
+    case K::Leave:
+      return Leave(c, name);
   }
   return kOk;
 }

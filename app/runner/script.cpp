@@ -69,6 +69,30 @@ bool TrailingSeconds(std::vector<std::string>& words, const char* keyword, float
   return true;
 }
 
+constexpr float kDefaultLeaveTimeout = 30.0f;
+constexpr int kMostStormTouches = 100000;
+
+// storm N over S [sparing OBJECT...]
+bool ParseStorm(const std::vector<std::string>& words, Command& c) {
+  if (words.size() < 4 || words[2] != "over") return false;
+  if (words.size() > 4) {
+    if (words[4] != "sparing" || words.size() == 5) return false;
+    c.spared.assign(words.begin() + 5, words.end());
+  }
+  const std::string& n = words[1];
+  auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), c.count);
+  return ec == std::errc() && p == n.data() + n.size() && c.count > 0 &&
+         c.count <= kMostStormTouches && ParseFloat(words[3], c.seconds) && c.seconds > 0;
+}
+
+// leave [back] [timeout S]
+bool ParseLeave(std::vector<std::string> words, Command& c) {
+  c.seconds = kDefaultLeaveTimeout;
+  if (!TrailingSeconds(words, "timeout", c.seconds) || c.seconds <= 0) return false;
+  c.back = words.size() == 2 && words[1] == "back";
+  return words.size() == (c.back ? 2u : 1u);
+}
+
 }  // namespace
 
 std::string Target::text() const {
@@ -179,6 +203,12 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
       if (words.size() != 2 || (words[1] != "pass" && words[1] != "fail"))
         return fail("expected: gate pass|fail");
       c.passGate = words[1] == "pass";
+    } else if (verb == "storm") {
+      c.kind = Command::Kind::Storm;
+      if (!ParseStorm(words, c)) return fail("expected: storm TOUCHES over SECONDS [sparing OBJECT...]");
+    } else if (verb == "leave") {
+      c.kind = Command::Kind::Leave;
+      if (!ParseLeave(words, c)) return fail("expected: leave [back] [timeout SECONDS]");
     } else {
       return fail("unknown command '" + verb + "'");
     }
