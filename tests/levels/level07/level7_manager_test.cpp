@@ -132,6 +132,11 @@ TEST_P(Level7PhaseTest, SetsUpItsWholeScene) {
       EXPECT_EQ(machineAt, machine->startPosition);
       break;
   }
+  // Wherever she stands after phase 1, a tap makes her say a short line.
+  if (c.phase == P::Phase2 || c.phase == P::Phase5) {
+    Tap(At("Dadizi"));
+    EXPECT_TRUE(RunUntil([&] { return Started("LEVEL7_DIALOG_DADIZI_RANDOM_1"); }, 1));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
