@@ -4,6 +4,7 @@
 #include "app/install_layout.h"
 #include "app/runner/runner.h"
 #include "content/register_content.h"
+#include "engine/core/scene_registry.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
     events = &file;
   }
   pb::RegisterContent();
+  if (options->listScenes) {
+    for (const std::string& scene : pb::SceneRegistry::SceneNames()) std::cout << scene << "\n";
+    return 0;
+  }
   pb::Log::SetEcho(false);
   pb::runner::Runner runner(events, std::cerr, transcript);
   pb::Platform::Get().resources->SetContentRoot(pb::app::ContentRoot());
