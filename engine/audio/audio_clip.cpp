@@ -43,7 +43,8 @@ int64_t AudioClip::sampleFrames() const {
 std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
   const Resources& resources = *Platform::Get().resources;
   auto file = resources.Find(resourcePath, kAudioExtensions);
-  std::string quoted = "\"" + std::string(resourcePath) + "\"";
+  // Appended, not "\"" + string: GCC 12 warns falsely of overlap (-Wrestrict).
+  std::string quoted = std::string("\"").append(resourcePath).append("\"");
   if (!file) {
     // Content that is not on disk but whose length is known plays silent,
     // so that timing stays as with the recording.

@@ -15,8 +15,9 @@ bool DraggedBehaviour::IsIgnoredEndCompatible(std::string_view name) const {
 
 void DraggedBehaviour::ReportMissing(const std::string& what) {
   if (!reported_.insert(what).second) return;
-  Log::Warning("[" + std::string(classInfo().name) + "] " + gameObject()->name + ": " + what +
-               "; skipped.");
+  // Appended, not "[" + string: GCC 12 warns falsely of overlap (-Wrestrict).
+  Log::Warning(std::string("[").append(classInfo().name).append("] ") + gameObject()->name + ": " +
+               what + "; skipped.");
 }
 
 Renderer* DraggedBehaviour::ItemRenderer() {

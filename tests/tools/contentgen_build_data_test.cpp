@@ -15,11 +15,13 @@
 #include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
+#include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level01/lubka_path.h"
 #include "tests/engine/platform/platform_test_support.h"
 #include "tools/contentgen/anim_data.h"
 #include "tools/contentgen/clip_plan.h"
 #include "tools/contentgen/generator.h"
+#include "tools/contentgen/text_pictures.h"
 
 namespace pb::contentgen {
 namespace {
@@ -69,6 +71,35 @@ TEST(ContentBuildDataTest, WithoutVoicesWritesEffectsMusicAndDataButNoVoiceOrMan
     EXPECT_EQ(ReadText(dir / (data.path + ".json")), data.json) << data.path;
   EXPECT_EQ(ReadText(dir / ManifestName()), manifest) << "voice lengths come from the manifest";
   EXPECT_TRUE(std::filesystem::exists(dir / std::string(kCompleteMarker)));
+}
+
+// The navigation question and the settings' labels are pictures of text, one
+// per language: each is drawn, the question in both directions and languages.
+TEST(ContentBuildDataTest, EveryTextPictureOfTheScenesIsDrawnPerLanguage) {
+  std::map<std::string, std::string> texts;
+  for (const TextPictureSpec& spec : TextPictureSpecs()) texts[spec.path] = spec.text;
+  const InterActivitiesNavigationHandler navigation;
+  for (const auto* paths : {&navigation.forwardDirectionTexts, &navigation.backwardDirectionTexts}) {
+    ASSERT_TRUE(texts.contains((*paths)[0]) && texts.contains((*paths)[1])) << (*paths)[0];
+    EXPECT_NE(texts[(*paths)[0]], texts[(*paths)[1]]) << "one wording per language";
+  }
+  for (const auto& [path, text] : texts) EXPECT_FALSE(text.empty()) << path;
+
+  testing::TempDir dir;
+  GeneratorOptions options;
+  options.outDir = dir.path();
+  options.voices = false;
+  std::vector<std::string> drawn;
+  options.renderTextPicture = [&](const TextPictureSpec& spec, const std::filesystem::path& file,
+                                  std::string&) {
+    drawn.push_back(spec.path);
+    return std::filesystem::is_directory(file.parent_path());
+  };
+  GeneratorReport report;
+  std::string error;
+  ASSERT_TRUE(GenerateContentPack(options, report, error)) << error;
+  EXPECT_EQ(drawn.size(), texts.size());
+  EXPECT_EQ(report.textPictures, int(texts.size()));
 }
 
 TEST(ContentBuildDataTest, WithoutVoicesInAnEmptyFolderLeavesThePackIncomplete) {

@@ -122,6 +122,14 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
       return false;
     ++report.dataFiles;
   }
+  if (options.renderTextPicture) {
+    for (const TextPictureSpec& spec : TextPictureSpecs()) {
+      const std::filesystem::path file = root / (spec.path + ".png");
+      std::filesystem::create_directories(file.parent_path(), ec);
+      if (!options.renderTextPicture(spec, file, error)) return false;
+      ++report.textPictures;
+    }
+  }
   if (!options.voices) return true;
 
   std::string manifest = "# Clip lengths in seconds, written by contentgen.\n" +

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/clip_length_manifest.h"
+#include "tools/contentgen/text_pictures.h"
 
 namespace pb::contentgen {
 
@@ -22,10 +23,13 @@ struct GeneratorOptions {
   // in the same folder stays complete.
   bool voices = true;
   int parallel = 8;
+  // Draws the text pictures; without one they are left out (the scenes show
+  // labelled boxes in their place).
+  TextPictureRenderer renderTextPicture;
 };
 
 struct GeneratorReport {
-  int voices = 0, effects = 0, music = 0, dataFiles = 0;
+  int voices = 0, effects = 0, music = 0, dataFiles = 0, textPictures = 0;
   ClipLengthManifest::Lengths lengths;
 };
 

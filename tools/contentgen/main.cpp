@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "tools/contentgen/generator.h"
+#ifdef PB_CONTENTGEN_TEXT_PICTURES
+#include "tools/contentgen/sdl/sdl_text_picture.h"
+#endif
 
 namespace {
 
@@ -50,6 +53,11 @@ int main(int argc, char** argv) {
     std::cerr << "contentgen: --out DIR is required\n" << kUsage;
     return 2;
   }
+#ifdef PB_CONTENTGEN_TEXT_PICTURES
+  options.renderTextPicture = pb::contentgen::SdlTextPictureRenderer();
+#endif
+  if (!options.renderTextPicture)
+    std::cerr << "contentgen: no font renderer or font: the text pictures are left out\n";
   auto start = std::chrono::steady_clock::now();
   pb::contentgen::GeneratorReport report;
   std::string error;
@@ -60,6 +68,6 @@ int main(int argc, char** argv) {
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << "contentgen: " << report.voices << " voice lines, " << report.effects
             << " sound effects, " << report.music << " music loops, " << report.dataFiles
-            << " animation data files in " << options.outDir.string() << " (" << seconds << " s)\n";
+            << " animation data files, " << report.textPictures << " text pictures in " << options.outDir.string() << " (" << seconds << " s)\n";
   return 0;
 }

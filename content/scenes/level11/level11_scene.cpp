@@ -156,7 +156,7 @@ void BuildLevel11Scene(Engine& e) {
   GameObject* narrator = AddNarrator(e, ui, {-860, 120}, 0.6f, {-1000, 0, 0})->gameObject();
   GameObject* managerObject = e.CreateObject("Level11Manager");
   AddArrows(s, managerObject);
-  AddPanels(s, nullptr);
+  AddPanels(s, "Panel");
 
   auto* m = managerObject->AddComponent<Level11Manager>();
   HandFrameTo(s, *m);
