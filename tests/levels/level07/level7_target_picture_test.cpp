@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "levels/level07/level7_target.h"
 #include "tests/levels/level07/level7_actor_fixture.h"
 
@@ -12,7 +13,7 @@ constexpr Vector2 kSheepAt{-300, 200};
 // The sheep's picture: its tap and right-answer lines, without its bubble.
 class PictureScene : public Level7ActorScene {
  public:
-  GameObject* MakePicture(const SkeletonDataAsset& skeleton) {
+  GameObject* MakePicture(const SkeletonDataAsset& skeleton, A loop = A::NONE) {
     Engine::BuildScope scope(engine);
     GameObject* o = Actor("Sheep", kSheepAt, {200, 200}, &skeleton);
     o->GetComponent<MeshRenderer>()->sortingOrder = 12;
@@ -22,7 +23,15 @@ class PictureScene : public Level7ActorScene {
     picture->pressedTextID = TextID::LEVEL7_SHEEP_PRESSED;
     picture->correctAnswerDialogID = A::LEVEL7_DIALOG_SHEEP_CORRECT_ANSWER;
     picture->correctAnswerTextID = TextID::LEVEL7_SHEEP_CORRECT_ANSWER;
+    picture->loopingSFX = loop;
     return o;
+  }
+  // The volume of the one looping sound effect; -1 when none plays.
+  float LoopVolume() const {
+    float volume = -1;
+    for (AudioSource* s : audio->gameObject()->GetComponents<AudioSource>())
+      if (s->isPlaying() && s->loop()) volume = s->volume();
+    return volume;
   }
   MeshRenderer* renderer() const { return picture->GetComponent<MeshRenderer>(); }
 
@@ -63,6 +72,20 @@ TEST_F(PictureScene, WithoutARightAnswerAnimationTheTapOneIsPlayed) {
   Idle(1);
   EXPECT_TRUE(Speaking(A::LEVEL7_DIALOG_SHEEP_PRESSED));
   EXPECT_EQ(TrackZero(*picture->gameObject()), "pressed");
+}
+
+TEST_F(PictureScene, ItsLoopingSoundRisesWhileItIsBusy) {
+  MakePicture(Level7PlainSkeleton(), A::LEVEL7_SFX_MOLECULE);
+  Idle(1);
+  EXPECT_FLOAT_EQ(LoopVolume(), 0.05f);
+  Tap(kSheepAt);
+  Run(0.3);
+  EXPECT_FLOAT_EQ(LoopVolume(), 0.5f);
+  Run(1);  // "pressed" has run once
+  EXPECT_FALSE(picture->isBusy());
+  EXPECT_FLOAT_EQ(LoopVolume(), 0.05f);
+  picture->gameObject()->SetActive(false);
+  EXPECT_FLOAT_EQ(LoopVolume(), -1);
 }
 
 TEST_F(PictureScene, DraggedAwayItSpringsBackToWhereItWasLastPut) {
