@@ -19,7 +19,9 @@ void BuildDownloadScene(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {0.12f, 0.14f, 0.3f};
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = {0.12f, 0.14f, 0.3f};
+  KeepTheLaidOutView(camera);
   cameraObject->AddComponent<CameraManager>();
   // The flag toggles the language here; there is no panel.
   AddSettingsManager(e);
@@ -38,12 +40,11 @@ void BuildDownloadScene(Engine& e) {
   error->SetColor({1, 0.6f, 0.6f, 1});
 
   // The bar in the world, below the texts; the content grows inside the background.
-  SpriteRenderer* barBackground = PlaceSprite(e, "LoadingBarBackground",
-                                              "Download/Images/loading_bar_background",
-                                              {0, -260}, {1200, 70}, 10);
-  SpriteRenderer* barContent = PlaceSprite(e, "LoadingBarContent",
-                                           "Download/Images/loading_bar_content", {0, -260},
-                                           {1200, 50}, 11);
+  SpriteRenderer* barBackground =
+      PlaceSprite(e, "LoadingBarBackground", "Download/Images/loading_bar_background", {0, -260},
+                  {1200, 70}, 10);
+  SpriteRenderer* barContent = PlaceSprite(
+      e, "LoadingBarContent", "Download/Images/loading_bar_content", {0, -260}, {1200, 50}, 11);
 
   // The flag: its own start puts it in the top-right corner.
   GameObject* flagObject = e.CreateObject("LangButton", ui);

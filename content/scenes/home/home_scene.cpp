@@ -63,7 +63,9 @@ void BuildHomeScene(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {0.05f, 0.07f, 0.2f};
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = {0.05f, 0.07f, 0.2f};
+  KeepTheLaidOutView(camera);
   cameraObject->AddComponent<CameraManager>();
 
   // ---- the night ----
@@ -76,16 +78,14 @@ void BuildHomeScene(Engine& e) {
   AddSkeleton(flower, "Home/Animations/flower", "idle", 5);
   // The ladybird-sized decoration rides the flower's head bone.
   GameObject* onFlower =
-      PlaceSprite(e, "FlowerDecoration", "Home/Images/flower_decoration", {-760, -410},
-                  {90, 70}, 6)
+      PlaceSprite(e, "FlowerDecoration", "Home/Images/flower_decoration", {-760, -410}, {90, 70}, 6)
           ->gameObject();
   auto* follower = onFlower->AddComponent<HomeObjectOnFlower>();
   follower->flower = flower;
   follower->boneName = "head";
 
   // ---- the six buttons ----
-  MenuButton<HomeButtonPlay>(e, "PlayButton", "Home/Animations/button_play", {0, -500},
-                             {420, 320});
+  MenuButton<HomeButtonPlay>(e, "PlayButton", "Home/Animations/button_play", {0, -500}, {420, 320});
   MenuButton<HomeButtonAudiobook>(e, "AudiobookButton", "Home/Animations/button_audiobook",
                                   {-500, -640}, {300, 260});
   MenuButton<HomeButtonInfo>(e, "InfoButton", "Home/Animations/button_info", {-880, 470},

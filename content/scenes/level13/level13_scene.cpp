@@ -10,8 +10,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "framework/scene/fader_script.h"
 #include "framework/input/press_gesture_recognizer.h"
+#include "framework/scene/fader_script.h"
 #include "levels/level13/level13_dadizi.h"
 #include "levels/level13/level13_manager.h"
 #include "levels/level13/level13_santa.h"
@@ -41,9 +41,8 @@ Level13Dadizi* AddDadizi(Engine& e, GameObject* ui) {
   body->size = kDadiziBody;
   body->offset = kDadiziBodyOffset;
   o->AddComponent<PressGestureRecognizer>();
-  // Mirrored at first, as the narrator's: the text sits beside the picture.
+  // Mirrored at first, as the narrator's.
   TextBubbleHandler* bubble = Bubble(e, o, ui, {350, 900, 0});
-  PutBubbleTextBesidePicture(bubble);
   if (bubble->bubble) bubble->bubble->transform().SetLocalScale({-1, 1, 1});
 
   GameObject* hat = e.CreateObject("DadiziHat", o);
@@ -62,8 +61,8 @@ Level13Dadizi* AddDadizi(Engine& e, GameObject* ui) {
 }
 
 GameObject* AddSign(Engine& e) {
-  SpriteRenderer* sign = PlaceSprite(e, "Sign", "Level13/Images/sign", {-120, -330}, {200, 260},
-                                     kActorOrder + 2);
+  SpriteRenderer* sign =
+      PlaceSprite(e, "Sign", "Level13/Images/sign", {-120, -330}, {200, 260}, kActorOrder + 2);
   GameObject* o = sign->gameObject();
   o->AddComponent<BoxCollider2D>()->size = {200, 260};
   o->AddComponent<PressGestureRecognizer>();
@@ -103,7 +102,8 @@ Level13Santa* AddSanta(Engine& e, GameObject* ui) {
 
   GameObject* reindeer = e.CreateObject("Reindeer", o);
   reindeer->transform().SetLocalPosition({-750, 0, 0});
-  SkeletonAnimation* deer = AddSkeleton(reindeer, "Level13/Animations/reindeer", "idle", kActorOrder);
+  SkeletonAnimation* deer =
+      AddSkeleton(reindeer, "Level13/Animations/reindeer", "idle", kActorOrder);
 
   auto* santa = o->AddComponent<Level13Santa>();
   santa->fullCollider = full;
@@ -121,8 +121,8 @@ Level13Santa* AddSanta(Engine& e, GameObject* ui) {
 }  // namespace
 
 void BuildLevel13Scene(Engine& e) {
-  StoryScene s = BeginStoryScene(e, {.background = {0.55f, 0.7f, 0.85f, 1},
-                                     .music = "Level13/Audio/Music/lv13_music"});
+  StoryScene s = BeginStoryScene(
+      e, {.background = {0.55f, 0.7f, 0.85f, 1}, .music = "Level13/Audio/Music/lv13_music"});
   PlaceSprite(e, "Meadow", "Level13/Images/background", {0, 0}, {2048, 1536}, -30);
 
   Level13Dadizi* dadizi = AddDadizi(e, s.ui);
@@ -131,7 +131,6 @@ void BuildLevel13Scene(Engine& e) {
   auto* snow = e.CreateObject("Snow")->AddComponent<Level13Snow>();
 
   Level3LadybirdScript* narrator = AddNarrator(e, s.ui, kNarratorAt, 0.6f, {-1000, 0, 0});
-  PutBubbleTextBesidePicture(narrator->gameObject()->GetComponent<TextBubbleHandler>());
   narrator->gameObject()->AddComponent<FaderScript>();
   ParticleSystem* narratorCue = Sparkles(e, "LadybirdVisualCue", kNarratorAt, kActorOrder + 5);
 

@@ -1,5 +1,5 @@
-#include "content/data/scene_clip_lists.h"
 #include "content/scenes/splash/splash_scene.h"
+#include "content/data/scene_clip_lists.h"
 
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
@@ -18,7 +18,9 @@ void BuildSplashScene(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {1, 1, 1};
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = {1, 1, 1};
+  KeepTheLaidOutView(camera);
   cameraObject->AddComponent<CameraManager>();
 
   // ---- the picture and the fade ----
