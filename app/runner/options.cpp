@@ -8,7 +8,7 @@ namespace pb::runner {
 const char* const kUsage =
     "usage: picturebook-headless [--scene NAME] [--lang en|bg] [--subs on|off] [--sound on|off]\n"
     "                            [--seed N] [--script FILE] [--events FILE] [--play-through]\n"
-    "                            [--scenarios DIR] [--help] [--version]\n";
+    "                            [--scenarios DIR] [--list-scenes] [--help] [--version]\n";
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
   Options o;
@@ -37,6 +37,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     }
     if (arg == "--version") {
       o.version = true;
+      continue;
+    }
+    if (arg == "--list-scenes") {
+      o.listScenes = true;
       continue;
     }
     auto v = value();

@@ -17,6 +17,7 @@ struct Options {
   std::string scenarioDir;  // where the main-road scripts live
   bool help = false;
   bool version = false;
+  bool listScenes = false;  // print the registered scenes, one a line, and stop
 };
 
 extern const char* const kUsage;

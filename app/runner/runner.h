@@ -41,6 +41,8 @@ class Runner {
   bool Resolve(const Target& target, Vector2& pixel, std::string& why);
   void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
   bool AnswerGate(bool pass, std::string& why);
+  // Types into the focused field and ends its edit, as the keyboard's done.
+  int Type(const Command& c, const std::string& name);
   int Fail(const Command& c, const std::string& name, const std::string& why);
 
   std::ostream& errors_;

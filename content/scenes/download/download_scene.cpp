@@ -40,11 +40,12 @@ void BuildDownloadScene(Engine& e) {
   error->SetColor({1, 0.6f, 0.6f, 1});
 
   // The bar in the world, below the texts; the content grows inside the background.
-  SpriteRenderer* barBackground =
-      PlaceSprite(e, "LoadingBarBackground", "Download/Images/loading_bar_background", {0, -260},
-                  {1200, 70}, 10);
-  SpriteRenderer* barContent = PlaceSprite(
-      e, "LoadingBarContent", "Download/Images/loading_bar_content", {0, -260}, {1200, 50}, 11);
+  SpriteRenderer* barBackground = PlaceSprite(e, "LoadingBarBackground",
+                                              "Download/Images/loading_bar_background",
+                                              {0, -260}, {1200, 70}, 10);
+  SpriteRenderer* barContent = PlaceSprite(e, "LoadingBarContent",
+                                           "Download/Images/loading_bar_content", {0, -260},
+                                           {1200, 50}, 11);
 
   // The flag: its own start puts it in the top-right corner.
   GameObject* flagObject = e.CreateObject("LangButton", ui);

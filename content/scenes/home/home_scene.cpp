@@ -78,14 +78,16 @@ void BuildHomeScene(Engine& e) {
   AddSkeleton(flower, "Home/Animations/flower", "idle", 5);
   // The ladybird-sized decoration rides the flower's head bone.
   GameObject* onFlower =
-      PlaceSprite(e, "FlowerDecoration", "Home/Images/flower_decoration", {-760, -410}, {90, 70}, 6)
+      PlaceSprite(e, "FlowerDecoration", "Home/Images/flower_decoration", {-760, -410},
+                  {90, 70}, 6)
           ->gameObject();
   auto* follower = onFlower->AddComponent<HomeObjectOnFlower>();
   follower->flower = flower;
   follower->boneName = "head";
 
   // ---- the six buttons ----
-  MenuButton<HomeButtonPlay>(e, "PlayButton", "Home/Animations/button_play", {0, -500}, {420, 320});
+  MenuButton<HomeButtonPlay>(e, "PlayButton", "Home/Animations/button_play", {0, -500},
+                             {420, 320});
   MenuButton<HomeButtonAudiobook>(e, "AudiobookButton", "Home/Animations/button_audiobook",
                                   {-500, -640}, {300, 260});
   MenuButton<HomeButtonInfo>(e, "InfoButton", "Home/Animations/button_info", {-880, 470},

@@ -1,5 +1,5 @@
-#include "content/scenes/splash/splash_scene.h"
 #include "content/data/scene_clip_lists.h"
+#include "content/scenes/splash/splash_scene.h"
 
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
