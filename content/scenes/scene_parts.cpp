@@ -73,6 +73,8 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   GameObject* label = e.CreateObject("Text", bubble);
   auto* text = label->AddComponent<Text>();
   text->fontSize = 36;
+  text->bestFit = true;
+  text->minFontSize = kBubbleMinFontSize;
   text->alignment = TextAnchor::MiddleCenter;
   text->SetColor({0.1f, 0.1f, 0.1f, 1});
   text->raycastTarget = false;
@@ -85,11 +87,6 @@ TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vect
   handler->textBubbleOffset = offset;
   holder->SetActive(false);  // shown by the talk that fills it
   return handler;
-}
-
-void PutBubbleTextBesidePicture(TextBubbleHandler* bubble) {
-  if (!bubble || !bubble->bubbleText || !bubble->holderBubble) return;
-  bubble->bubbleText->transform().SetParent(&bubble->holderBubble->transform(), false);
 }
 
 GameObject* CameraCanvas(Engine& e, GameObject* camera, int order) {
@@ -140,11 +137,18 @@ Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollide
   return image;
 }
 
-GameObject* AddMainCamera(Engine& e, Color background) {
+void KeepTheLaidOutView(Camera* camera, float widest) {
+  camera->minAspect = kNarrowestView;
+  camera->maxAspect = widest;
+}
+
+GameObject* AddMainCamera(Engine& e, Color background, float widest) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = background;
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = background;
+  KeepTheLaidOutView(camera, widest);
   cameraObject->AddComponent<CameraManager>();
   return cameraObject;
 }

@@ -8,6 +8,7 @@
 
 namespace pb {
 
+class Camera;
 class CameraManager;
 class DragManager;
 class Button;
@@ -41,12 +42,10 @@ ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
 
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
-// fills it.
+// fills it. Its text wraps and shrinks, down to the smallest size a child
+// still reads, to stay inside the bubble.
+inline constexpr int kBubbleMinFontSize = 18;
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset);
-
-// The bubble's text moved beside its picture (under the holder): a bubble
-// whose picture is mirrored or turned over keeps its text readable.
-void PutBubbleTextBesidePicture(TextBubbleHandler* bubble);
 
 // Whether a full-screen panel carries a collider that covers any screen, so a
 // press recognizer on it can block or catch every touch while it is up.
@@ -78,8 +77,15 @@ SettingsManager* AddSettingsPanel(Engine& e, GameObject* ui, GameManager* sceneM
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,
                        PanelCollider collider = PanelCollider::None);
 
+// The views a scene is laid out for: the whole 4:3 canvas on any screen (bars
+// above and below a narrower one), and at most what the widest art covers
+// (21:9, level 14's side frames); a scene whose backdrop is narrower asks less.
+inline constexpr float kNarrowestView = 4.0f / 3;
+inline constexpr float kWidestView = 21.0f / 9;
+void KeepTheLaidOutView(Camera* camera, float widest = kWidestView);
+
 // The scene's main camera at the origin with its camera manager.
-GameObject* AddMainCamera(Engine& e, Color background);
+GameObject* AddMainCamera(Engine& e, Color background, float widest = kWidestView);
 
 // A screen-space UI canvas of 2048 x 1536 world units under the camera, on
 // the "OverAll" sorting layer at `order`.
@@ -122,6 +128,8 @@ struct StorySceneSetup {
   bool arrowGlows = false;
   // The scene's music loop, by resource path; none when null.
   const char* music = nullptr;
+  // The widest view the backdrop covers at every camera place.
+  float widestView = kWidestView;
 };
 
 struct StoryScene {

@@ -80,7 +80,7 @@ StoryScene BeginStoryScene(Engine& e, const StorySceneSetup& setup) {
     music->SetPlayOnAwake(false);
   }
   audio->AddComponent<AudioManager>()->backgroundMusic = music;
-  s.camera = AddMainCamera(e, setup.background);
+  s.camera = AddMainCamera(e, setup.background, setup.widestView);
   s.camera->transform().SetPosition(setup.cameraAt);
   s.cameraManager = s.camera->GetComponent<CameraManager>();
   s.cameraManager->minX = setup.minX;

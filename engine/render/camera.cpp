@@ -14,7 +14,19 @@ Vector2 ScreenSize() {
 
 Rect Camera::pixelRect() const {
   Vector2 s = ScreenSize();
-  return {viewport.x * s.x, viewport.y * s.y, viewport.width * s.x, viewport.height * s.y};
+  Rect r{viewport.x * s.x, viewport.y * s.y, viewport.width * s.x, viewport.height * s.y};
+  if (r.width <= 0 || r.height <= 0) return r;
+  const float a = r.width / r.height;
+  if (minAspect > 0 && a < minAspect) {
+    const float h = r.width / minAspect;
+    r.y += (r.height - h) / 2;
+    r.height = h;
+  } else if (maxAspect > 0 && a > maxAspect) {
+    const float w = r.height * maxAspect;
+    r.x += (r.width - w) / 2;
+    r.width = w;
+  }
+  return r;
 }
 
 float Camera::aspect() const {

@@ -21,10 +21,16 @@ class Camera : public Component {
   float orthographicSize = kReferenceHalfHeight;
   // The part of the screen drawn into, in fractions of the screen.
   Rect viewport{0, 0, 1, 1};
+  // The narrowest and widest views shown (width over height; 0 sets no
+  // limit). A screen outside them gets bars: above and below when narrower,
+  // left and right when wider, so the view keeps its whole laid-out width.
+  float minAspect = 0;
+  float maxAspect = 0;
   Color backgroundColor = Color::black();
 
   // Width over height of the pixel rect.
   float aspect() const;
+  // The viewport on the screen, narrowed to the aspect limits, centred.
   Rect pixelRect() const;
   int pixelWidth() const { return int(pixelRect().width); }
   int pixelHeight() const { return int(pixelRect().height); }

@@ -18,15 +18,21 @@ void Level1LadybirdAudioHandler::StartTalkAnimation(AudioClipID clipID) {
   if (it == audioAnimationData.end()) return;
   if (auto* narrator = GetComponent<Level3LadybirdScript>())
     narrator->Talk(it->second.moveAround, it->second.textID);
+  StopPanelLoop();
   if (AudioManager* audio = AudioManager::Instance())
-    audio->PlaySoundEffect(AudioClipID::COMMON_SFX_LADYBIRD_PANEL, kPanelSoundVolume, true);
+    _panelLoop =
+        audio->PlaySoundEffect(AudioClipID::COMMON_SFX_LADYBIRD_PANEL, kPanelSoundVolume, true);
 }
 
 void Level1LadybirdAudioHandler::StopTalkAnimation(AudioClipID) {
   if (auto* bubble = GetComponent<TextBubbleHandler>()) bubble->HideBubble();
-  if (AudioManager* audio = AudioManager::Instance())
-    audio->StopSoundEffect(AudioClipID::COMMON_SFX_LADYBIRD_PANEL);
+  StopPanelLoop();
   if (auto* narrator = GetComponent<Level3LadybirdScript>()) narrator->PlayIdle(false);
+}
+
+void Level1LadybirdAudioHandler::StopPanelLoop() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->StopSoundEffect(_panelLoop);
+  _panelLoop = {};
 }
 
 }  // namespace pb

@@ -4,13 +4,15 @@
 
 #include "engine/core/component.h"
 #include "narration/audio/audio_animation_target.h"
+#include "narration/audio/audio_manager.h"
 #include "narration/narrator/ladybird_audio_animation_item.h"
 
 namespace pb {
 
 // On the narrator's object: the animation target of the ladybird's tutorial
 // lines. A line that starts makes the narrator talk with the subtitle the
-// scene pairs with its clip, over the looping panel sound; its end stops both.
+// scene pairs with its clip, over the looping panel sound; its end stops both
+// (only the loop it started: the final panel plays its own).
 class Level1LadybirdAudioHandler : public Component, public IAudioAnimationTarget {
   PB_COMPONENT(Level1LadybirdAudioHandler, Component)
  public:
@@ -25,6 +27,11 @@ class Level1LadybirdAudioHandler : public Component, public IAudioAnimationTarge
 
  protected:
   void Awake() override;
+
+ private:
+  void StopPanelLoop();
+
+  AudioManager::SoundEffectStart _panelLoop;
 };
 
 }  // namespace pb

@@ -92,10 +92,19 @@ class AudioManager : public Component, public Singleton<AudioManager>, public IS
   std::shared_ptr<AudioClip> GetClip(std::string_view name) const;
 
   // ---- Sound effects ----
+  // One start of a sound effect, so that its starter can stop just that one.
+  struct SoundEffectStart {
+    AudioClipID clipID = AudioClipID::NONE;
+    std::size_t slot = 0;
+    uint64_t generation = 0;
+  };
   // Throws std::invalid_argument for NONE or an unknown ID.
-  void PlaySoundEffect(AudioClipID clipID, float volume, bool loopSound);
+  SoundEffectStart PlaySoundEffect(AudioClipID clipID, float volume, bool loopSound);
   // Every sound still playing from a start under that ID.
   void StopSoundEffect(AudioClipID clipID);
+  // Only that start, while its source still plays it; the same ID's other
+  // starts go on.
+  void StopSoundEffect(const SoundEffectStart& start);
   void StopSoundEffect(AudioSource* source);
   // Once started under that ID in this scene, whether or not it still sounds.
   bool IsSoundEffectPlaying(AudioClipID clipID) const;

@@ -151,7 +151,8 @@ std::vector<std::size_t> AudioManager::LiveStartsOf(AudioClipID clipID) {
 
 // ---- Sound effects ----
 
-void AudioManager::PlaySoundEffect(AudioClipID clipID, float volume, bool loopSound) {
+AudioManager::SoundEffectStart AudioManager::PlaySoundEffect(AudioClipID clipID, float volume,
+                                                             bool loopSound) {
   if (clipID == AudioClipID::NONE)
     throw std::invalid_argument("[PlaySoundEffect] clipID must not be NONE.");
   if (!AudioClipsManager::HasEntry(clipID))
@@ -182,6 +183,7 @@ void AudioManager::PlaySoundEffect(AudioClipID clipID, float volume, bool loopSo
   playingSlots_.push_back(slot);
   Events::Emit("sfx",
                {{"clip", std::string(ToString(clipID))}, {"volume", volume}, {"loop", loopSound}});
+  return {clipID, slot, slots_[slot].generation};
 }
 
 void AudioManager::PlaySoundEffect(int clipID, float volume, bool loopSound) {
@@ -202,6 +204,14 @@ void AudioManager::StopSoundEffect(AudioClipID clipID) {
 }
 
 void AudioManager::StopSoundEffect(int clipID) { StopSoundEffect(AudioClipID(clipID)); }
+
+void AudioManager::StopSoundEffect(const SoundEffectStart& start) {
+  if (start.clipID == AudioClipID::NONE || start.slot >= slots_.size()) return;
+  const SfxSlot& slot = slots_[start.slot];
+  if (!slot.source || !slot.playing || slot.generation != start.generation) return;
+  StopSlot(start.slot);
+  EmitSfx("sfx_stop", start.clipID);
+}
 
 void AudioManager::StopSoundEffect(AudioSource* source) {
   if (!source) return;

@@ -42,7 +42,7 @@ void TextBubbleHandler::LateUpdate() {
 
 void TextBubbleHandler::ShowBubble() {
   _isCurrentlyShowingBubble = true;
-  if (SubtitlesOn()) SetHolderActive(true);
+  if (SubtitlesOn()) SetHolderActive(HasText());
 }
 
 void TextBubbleHandler::HideBubble() {
@@ -59,6 +59,8 @@ void TextBubbleHandler::SetText(const std::string& newText) {
     return;
   }
   bubbleText->text = newText;
+  // A line with no subtitle (some lines have none in one language) shows no empty bubble.
+  if (_isCurrentlyShowingBubble && SubtitlesOn()) SetHolderActive(HasText());
 }
 
 void TextBubbleHandler::SetText(TextID textID) {
@@ -75,9 +77,11 @@ void TextBubbleHandler::OnEventUpdateSubs(bool value) {
     SetHolderActive(false);
     ReportIfChanged();
   } else if (_isCurrentlyShowingBubble) {
-    SetHolderActive(true);
+    SetHolderActive(HasText());
   }
 }
+
+bool TextBubbleHandler::HasText() const { return bubbleText && !bubbleText->text.empty(); }
 
 void TextBubbleHandler::SetHolderActive(bool active) {
   if (!holderBubble) {

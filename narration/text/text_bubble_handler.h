@@ -13,8 +13,8 @@ class GameObject;
 class Text;
 
 // The subtitle bubble of one speaking character. Its owner says which text to show and when
-// to show and hide it; the holder is visible only while a line is marked as showing and the
-// subtitles setting is on.
+// to show and hide it; the holder is visible only while a line is marked as showing, the
+// subtitles setting is on and the text is not empty.
 class TextBubbleHandler : public Component {
   PB_COMPONENT(TextBubbleHandler, Component)
  public:
@@ -55,6 +55,7 @@ class TextBubbleHandler : public Component {
   void LateUpdate() override;
 
  private:
+  bool HasText() const;
   void SetHolderActive(bool active);
   // Tells the scenario runner when the line shown, its text or its visibility changed. A show
   // waits for the frame's LateUpdate, so a text set just after it is the one reported.

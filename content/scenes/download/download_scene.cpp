@@ -19,7 +19,9 @@ void BuildDownloadScene(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {0.12f, 0.14f, 0.3f};
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = {0.12f, 0.14f, 0.3f};
+  KeepTheLaidOutView(camera);
   cameraObject->AddComponent<CameraManager>();
   // The flag toggles the language here; there is no panel.
   AddSettingsManager(e);

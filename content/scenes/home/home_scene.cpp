@@ -63,7 +63,9 @@ void BuildHomeScene(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {0.05f, 0.07f, 0.2f};
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = {0.05f, 0.07f, 0.2f};
+  KeepTheLaidOutView(camera);
   cameraObject->AddComponent<CameraManager>();
 
   // ---- the night ----

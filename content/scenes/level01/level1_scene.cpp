@@ -104,7 +104,9 @@ void BuildLevel1Scene(Engine& e) {
                                      .background = {0.55f, 0.8f, 0.95f, 1},
                                      .minX = -100,
                                      .maxX = 500,
-                                     .arrowGlows = true});
+                                     .arrowGlows = true,
+                                     // the meadow ends 1650 to the right
+                                     .widestView = 16.0f / 9});
   GameObject* ui = s.ui;
 
   // ---- the meadow ----

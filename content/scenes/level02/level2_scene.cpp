@@ -39,8 +39,15 @@ using T = TextID;
 using Draggable::DraggableItem;
 using Draggable::DropTarget;
 
-DropTarget* Target(Engine& e, const char* name, Vector2 at, Vector2 size) {
-  GameObject* o = e.CreateObject(name);
+// Above the room, below the items carried onto it.
+constexpr int kFurnitureOrder = 5;
+
+// A place items are dropped on; with a picture, so a child sees where things
+// go (Lubka, a target too, is her own picture).
+DropTarget* Target(Engine& e, const char* name, Vector2 at, Vector2 size,
+                   const char* picture = nullptr) {
+  GameObject* o = picture ? PlaceSprite(e, name, picture, at, size, kFurnitureOrder)->gameObject()
+                          : e.CreateObject(name);
   o->transform().SetPosition(at);
   o->AddComponent<BoxCollider2D>()->size = size;
   auto* target = o->AddComponent<DropTarget>();
@@ -69,7 +76,8 @@ DraggableItem* Item(Engine& e, DragManager* drag, const char* name, const char* 
 }  // namespace
 
 void BuildLevel2Scene(Engine& e) {
-  StoryScene s = BeginStoryScene(e, {.maxX = 1000, .dragManager = true});
+  // The room ends 2050 to the right, where the camera stops.
+  StoryScene s = BeginStoryScene(e, {.maxX = 1000, .dragManager = true, .widestView = 2.0f});
   GameObject* ui = s.ui;
   DragManager* drag = s.dragManager;
 
@@ -123,9 +131,9 @@ void BuildLevel2Scene(Engine& e) {
   auto* takes = liubkaTarget->gameObject()->AddComponent<LiubkaTargetBehaviour>();
   takes->liubkaOnBed = liubkaOnBed;
   takes->liubkaAnimations = lubkaAnimations;
-  DropTarget* shelf = Target(e, "Shelf", {900, 250}, {360, 200});
-  DropTarget* box = Target(e, "ToyBox", {750, -450}, {360, 260});
-  DropTarget* drawer = Target(e, "Drawer", {100, -420}, {300, 200});
+  DropTarget* shelf = Target(e, "Shelf", {900, 250}, {360, 200}, "Level2/Images/shelf");
+  DropTarget* box = Target(e, "ToyBox", {750, -450}, {360, 260}, "Level2/Images/toy_box");
+  DropTarget* drawer = Target(e, "Drawer", {100, -420}, {300, 200}, "Level2/Images/drawer");
 
   // ---- the wand and the room's items ----
   auto* wand = Item(e, drag, "magicWand", "Level2/Images/magic_wand", {650, 300}, {80, 240},

@@ -52,9 +52,8 @@ Level13Dadizi* AddDadizi(Engine& e, GameObject* ui) {
   body->size = kDadiziBody;
   body->offset = kDadiziBodyOffset;
   o->AddComponent<PressGestureRecognizer>();
-  // Mirrored at first, as the narrator's: the text sits beside the picture.
+  // Mirrored at first, as the narrator's.
   TextBubbleHandler* bubble = Bubble(e, o, ui, {350, 900, 0});
-  PutBubbleTextBesidePicture(bubble);
   if (bubble->bubble) bubble->bubble->transform().SetLocalScale({-1, 1, 1});
 
   GameObject* hat = e.CreateObject("DadiziHat", o);
@@ -180,7 +179,6 @@ void BuildLevel13Scene(Engine& e) {
   auto* snow = e.CreateObject("Snow")->AddComponent<Level13Snow>();
 
   Level3LadybirdScript* narrator = AddNarrator(e, s.ui, kNarratorAt, 0.6f, {-1000, 0, 0});
-  PutBubbleTextBesidePicture(narrator->gameObject()->GetComponent<TextBubbleHandler>());
   narrator->gameObject()->AddComponent<FaderScript>();
   ParticleSystem* narratorCue = Sparkles(e, "LadybirdVisualCue", kNarratorAt, kActorOrder + 5);
 

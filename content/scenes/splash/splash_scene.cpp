@@ -18,7 +18,9 @@ void BuildSplashScene(Engine& e) {
   GameObject* cameraObject = e.CreateObject("Main Camera");
   cameraObject->tag = "MainCamera";
   cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>()->backgroundColor = {1, 1, 1};
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->backgroundColor = {1, 1, 1};
+  KeepTheLaidOutView(camera);
   cameraObject->AddComponent<CameraManager>();
 
   // ---- the picture and the fade ----

@@ -12,6 +12,7 @@
 #include "engine/render/hole_overlay.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/readable_text.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/trail_renderer.h"
@@ -44,6 +45,13 @@ float ScaleOf(const Matrix4& m) {
 
 constexpr Vector2 kDefaultSkeletonHalf{100, 100};
 
+// Placeholder boxes and their labels, in window pixels.
+constexpr Vector2 kMinBoxPixels{110, 56};
+constexpr float kMinLabelPixels = 12, kMaxLabelPixels = 24;
+// The label font's widest usual advance and its line height, in ems, so that
+// lines laid out by count are never wrapped again by the font.
+constexpr float kLabelAdvance = 0.7f, kLabelLineHeight = 1.2f;
+
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
@@ -56,17 +64,33 @@ void SdlPainter::Paint(Engine& engine, int w, int h) {
   SDL_Color bg = ToSdl(Color::black());
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
+  viewClip_.reset();
   if (camera) {
-    // Outside the camera's viewport stays black.
+    // Outside the camera's viewport stays black: the bars of a screen
+    // narrower or wider than the scene's view show nothing of the world.
     Rect r = camera->pixelRect();
     SDL_Color c = ToSdl(camera->backgroundColor);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_FRect rect{r.x, float(h) - r.y - r.height, r.width, r.height};
     SDL_RenderFillRectF(renderer_, &rect);
+    viewClip_ = SDL_Rect{int(std::lround(r.x)), int(std::lround(float(h) - r.y - r.height)),
+                         int(std::lround(r.width)), int(std::lround(r.height))};
   }
+  SetClip(nullptr);
   double now = engine.time().time;
   for (Drawable* d : engine.Service<DrawList>().Collect()) Draw(*d, now);
+  SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+}
+
+void SdlPainter::SetClip(const SDL_Rect* mask) {
+  if (!viewClip_) {
+    SDL_RenderSetClipRect(renderer_, mask);
+    return;
+  }
+  SDL_Rect clip = *viewClip_;
+  if (mask && !SDL_IntersectRect(mask, &*viewClip_, &clip)) clip = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlPainter::Draw(Drawable& d, double now) {
@@ -103,22 +127,33 @@ void SdlPainter::Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL
 }
 
 void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::string_view label) {
+  float scale = ScaleOf(m) * view_->pixelsPerUnit();
+  if (scale <= 0) return;
+  // Never smaller on screen than a label can be read in; grown about its centre.
+  Vector2 centre = (lo + hi) / 2;
+  Vector2 half{std::max((hi.x - lo.x) / 2, kMinBoxPixels.x / 2 / scale),
+               std::max((hi.y - lo.y) / 2, kMinBoxPixels.y / 2 / scale)};
+  lo = centre - half;
+  hi = centre + half;
   Quad(m, lo, hi, fill);
   Color ink = PlaceholderInk(fill);
   // A frame two pixels wide, whatever the scale.
-  float scale = ScaleOf(m) * view_->pixelsPerUnit();
-  float t = scale > 0 ? 2.0f / scale : 0.0f;
-  t = std::min({t, (hi.x - lo.x) / 2, (hi.y - lo.y) / 2});
+  float t = std::min({2.0f / scale, half.x, half.y});
   Quad(m, lo, {hi.x, lo.y + t}, ink);
   Quad(m, {lo.x, hi.y - t}, hi, ink);
   Quad(m, lo, {lo.x + t, hi.y}, ink);
   Quad(m, {hi.x - t, lo.y}, hi, ink);
   if (label.empty()) return;
-  float boxHeight = hi.y - lo.y;
-  float em = std::clamp(boxHeight * 0.18f, 12.0f, 36.0f);
-  float margin = std::min(8.0f, boxHeight * 0.05f);
-  Text(m, {lo.x + margin, hi.y - margin}, label, {}, em, TextAnchor::UpperLeft, TextAlignment::Left,
-       ink, std::max(0.0f, hi.x - lo.x - 2 * margin));
+  // Sized in window pixels, so a small box still carries a readable label.
+  Vector2 pixels = (hi - lo) * scale;
+  float emPixels = std::clamp(pixels.y * 0.18f, kMinLabelPixels, kMaxLabelPixels);
+  float marginPixels = std::min(8.0f, pixels.y * 0.05f);
+  int perLine = int((pixels.x - 2 * marginPixels) / (kLabelAdvance * emPixels));
+  int lines = std::max(1, int((pixels.y - 2 * marginPixels) / (kLabelLineHeight * emPixels)));
+  std::string fitted = FitPlaceholderLabel(label, perLine, lines);
+  float margin = marginPixels / scale;
+  Text(ReadableTextMatrix(m, centre), {lo.x + margin, hi.y - margin}, fitted, {}, emPixels / scale,
+       TextAnchor::UpperLeft, TextAlignment::Left, ink, std::max(0.0f, hi.x - lo.x - 2 * margin));
 }
 
 void SdlPainter::Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font,
@@ -169,8 +204,9 @@ void SdlPainter::DrawMesh(MeshRenderer& mesh) {
     return;
   }
   if (auto* text = mesh.GetComponent<TextMesh>()) {
-    Text(m, {0, 0}, text->text(), text->fontPath, float(text->fontSize) * text->characterSize,
-         text->anchor, text->alignment, text->color * mesh.drawColor());
+    Text(ReadableTextMatrix(m, {0, 0}), {0, 0}, text->text(), text->fontPath,
+         float(text->fontSize) * text->characterSize, text->anchor, text->alignment,
+         text->color * mesh.drawColor());
   }
 }
 
@@ -331,10 +367,10 @@ void SdlPainter::DrawCanvasTree(Transform& node, Canvas& root) {
       Vector2 b = view_->ToPixels({clip->x + clip->width, clip->y, 0});
       SDL_Rect pixels{int(std::floor(a.x)), int(std::floor(a.y)), int(std::ceil(b.x - a.x)),
                       int(std::ceil(b.y - a.y))};
-      SDL_RenderSetClipRect(renderer_, &pixels);
+      SetClip(&pixels);
     }
     DrawGraphic(*g);
-    if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clip) SetClip(nullptr);
   }
   for (Transform* child : node.children()) DrawCanvasTree(*child, root);
 }
@@ -382,8 +418,9 @@ void SdlPainter::DrawGraphic(Graphic& g) {
     ++counts_.uiGraphics;
     Vector2 f = AnchorFraction(text->alignment);
     Vector2 at{lo.x + f.x * r.width, lo.y + f.y * r.height};
-    Text(m, at, text->text, text->fontPath, float(text->fontSize), text->alignment,
-         AlignmentOf(text->alignment), color, r.width);
+    Text(ReadableTextMatrix(m, (lo + hi) / 2), at, text->text, text->fontPath,
+         float(text->FittedFontSize()), text->alignment, AlignmentOf(text->alignment), color,
+         r.width);
   }
 }
 

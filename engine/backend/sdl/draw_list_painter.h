@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/backend/sdl/text_renderer.h"
 #include "engine/backend/sdl/texture_cache.h"
 #include "engine/core/engine.h"
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -67,11 +70,14 @@ class SdlPainter {
   void Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font, float em,
             TextAnchor anchor, TextAlignment alignment, Color color, float wrapWidth = 0);
   void PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors);
+  // Clips to the camera's view, and within it to `mask` when given.
+  void SetClip(const SDL_Rect* mask);
 
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   SdlTextRenderer texts_;
   std::unique_ptr<ScreenView> view_;
+  std::optional<SDL_Rect> viewClip_;
   Counts counts_;
 };
 

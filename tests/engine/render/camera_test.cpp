@@ -14,7 +14,7 @@ struct ScreenCase {
   float halfWidth;  // world units
 };
 
-class CameraTest : public ::testing::TestWithParam<ScreenCase> {
+class CameraFixture : public ::testing::Test {
  protected:
   Camera* MakeCamera(Vector3 at) {
     auto* o = engine.CreateObject("Main Camera");
@@ -25,6 +25,8 @@ class CameraTest : public ::testing::TestWithParam<ScreenCase> {
   ScopedHeadlessPlatform platform;
   Engine engine;
 };
+
+class CameraTest : public CameraFixture, public ::testing::WithParamInterface<ScreenCase> {};
 
 void ExpectNear(Vector3 a, Vector3 b) {
   EXPECT_NEAR(a.x, b.x, 1e-2f);
@@ -59,6 +61,51 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraTest,
                                            ScreenCase{"Phone19_5x9", 2532, 1168, 1664.9f},
                                            ScreenCase{"Small4x3", 1024, 768, 1024}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct LimitedViewCase {
+  const char* name;
+  int width, height;
+  Rect view;        // the pixel rect drawn into
+  float halfWidth;  // world units
+};
+
+// Limited to 4:3 .. 21:9: a narrower window gets bars above and below and
+// keeps the whole 4:3 width; a wider one gets bars at the sides.
+class LimitedViewTest : public CameraFixture,
+                        public ::testing::WithParamInterface<LimitedViewCase> {};
+
+TEST_P(LimitedViewTest, ShowsTheWholeWidthAndNoMoreThanTheWidest) {
+  const LimitedViewCase& c = GetParam();
+  platform.screen().widthPixels = c.width;
+  platform.screen().heightPixels = c.height;
+  Camera* cam = MakeCamera({100, -50, -10});
+  cam->minAspect = 4.0f / 3;
+  cam->maxAspect = 21.0f / 9;
+  const Rect r = cam->pixelRect();
+  EXPECT_NEAR(r.x, c.view.x, 0.5f);
+  EXPECT_NEAR(r.y, c.view.y, 0.5f);
+  EXPECT_NEAR(r.width, c.view.width, 0.5f);
+  EXPECT_NEAR(r.height, c.view.height, 0.5f);
+  EXPECT_NEAR(cam->halfWidth(), c.halfWidth, 0.5f);
+  // The view's corners are the world's visible corners; touches in a bar
+  // land outside the view.
+  ExpectNear(cam->ScreenToWorldPoint({r.x, r.y, 10}), {100 - c.halfWidth, -50 - 768, 0});
+  ExpectNear(cam->WorldToScreenPoint({100 + c.halfWidth, -50 + 768, 0}),
+             {r.x + r.width, r.y + r.height, 10});
+  Vector3 corner = cam->ScreenToWorldPoint({0, 0, 10});
+  EXPECT_LE(corner.x, 100 - c.halfWidth + 0.01f);
+  EXPECT_LE(corner.y, -50 - 768 + 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LimitedViewTest,
+    ::testing::Values(LimitedViewCase{"Window4x3", 1024, 768, {0, 0, 1024, 768}, 1024},
+                      LimitedViewCase{"Window16x9", 1920, 1080, {0, 0, 1920, 1080}, 1365.33f},
+                      LimitedViewCase{"Square", 1000, 1000, {0, 125, 1000, 750}, 1024},
+                      LimitedViewCase{"Portrait3x4", 1536, 2048, {0, 448, 1536, 1152}, 1024},
+                      LimitedViewCase{"Exactly21x9", 2520, 1080, {0, 0, 2520, 1080}, 1792},
+                      LimitedViewCase{"Ultrawide", 3440, 1080, {460, 0, 2520, 1080}, 1792}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CameraMainTest, PrefersAnEnabledCameraTaggedMainCamera) {
   ScopedHeadlessPlatform platform;

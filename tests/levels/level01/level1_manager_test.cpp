@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/core.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/level01/level1_ladybird_audio_handler.h"
 #include "levels/level01/level1_manager.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/narrator/ladybird_animations.h"
@@ -285,6 +287,39 @@ TEST_F(Level1ManagerFreePlayTest, NextArrowShowsThePanelAndAPanelTapLeavesForLev
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(engine.sceneName(), "Level2");
   EXPECT_EQ(LogCount("Go to next level."), 1);
+}
+
+// The common road: Next while the ladybird still explains the arrows. The
+// summary cuts her line, and the end of that line must not take the panel's
+// own loop with it.
+TEST_F(Level1ManagerFreePlayTest, PanelKeepsItsLoopWhenItCutsTheArrowsLine) {
+  auto* handler = m->ladybird->GetComponent<Level1LadybirdAudioHandler>();
+  ASSERT_NE(handler, nullptr);
+  AudioManager::Instance()->PlayDialog(ID::LEVEL1_DIALOG_LADYBIRD_ARROWS_INTRO, 0.5f, nullptr,
+                                       handler, AudioDialogPriority::High, false);
+  Seconds(0.2);
+  ASSERT_TRUE(Started("LEVEL1_DIALOG_LADYBIRD_ARROWS_INTRO"));
+  Tap(At("NextArrow"));
+  Seconds(0.6);
+  ASSERT_TRUE(Started("LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN"));
+
+  // The arrows line's loop stopped with its line; the panel's still sounds.
+  EXPECT_EQ(Count("sfx clip=COMMON_SFX_LADYBIRD_PANEL "), 2);
+  EXPECT_EQ(Count("sfx_stop clip=COMMON_SFX_LADYBIRD_PANEL"), 1);
+  auto panelLoops = [&] {
+    int n = 0;
+    for (auto* source : engine.Find("AudioManager")->GetComponents<AudioSource>())
+      n += source->isPlaying() && source->loop() && source->clip() &&
+           source->clip()->name().find("ladybird_panel") != std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(panelLoops(), 1);
+
+  // The panel's tap ends its loop.
+  Tap(At("Ladybird"));
+  Seconds(0.2);
+  EXPECT_EQ(Count("sfx_stop clip=COMMON_SFX_LADYBIRD_PANEL"), 2);
+  EXPECT_EQ(panelLoops(), 0);
 }
 
 TEST_F(Level1ManagerFreePlayTest, NarratorOnThePanelTalksWhenItsSummaryIsAccepted) {

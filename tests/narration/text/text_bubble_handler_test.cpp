@@ -103,6 +103,28 @@ TEST_P(BubbleStates, HolderFollowsMarkAndSetting) {
 INSTANTIATE_TEST_SUITE_P(Table, BubbleStates, ::testing::ValuesIn(kBubbleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TextBubbleHandlerTest, LineWithoutTextShowsNoBubble) {
+  SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, true);
+  handler->SetText("");
+  handler->ShowBubble();
+  EXPECT_FALSE(holder->activeSelf());
+  EXPECT_TRUE(handler->isCurrentlyShowingBubble());
+  SwitchSubs(false);
+  SwitchSubs(true);
+  EXPECT_FALSE(holder->activeSelf());
+  // Shown first, then the text: the narrator's order.
+  handler->SetText("Hello");
+  EXPECT_TRUE(holder->activeSelf());
+  handler->SetText("");
+  EXPECT_FALSE(holder->activeSelf());
+  // Bulgarian has no text for this line by design.
+  SwitchLang(1);
+  handler->SetText("Hello");
+  handler->SetText(TextID::LEVEL1_LADYBIRD_EXPLAIN_LUBKA_2);
+  EXPECT_FALSE(holder->activeSelf());
+  SwitchLang(0);
+}
+
 TEST_F(TextBubbleHandlerTest, LanguageSwitchKeepsTheShownTextUntilTheNextSetText) {
   SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, true);
   SwitchLang(0);
@@ -135,6 +157,7 @@ TEST_F(TextBubbleHandlerTest, FollowsTheCharacterInTheFrameItMovedVisibleOrNot) 
 
 TEST_F(TextBubbleHandlerTest, DisabledHandlerMissesSettingChanges) {
   SettingsStore::PrefsSetBool(SettingsStore::kSubsKey, true);
+  handler->SetText("Hello");
   handler->ShowBubble();
   handler->SetEnabled(false);
   SwitchSubs(false);
