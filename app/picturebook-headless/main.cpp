@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
   pb::RegisterContent();
   pb::Log::SetEcho(false);
   pb::runner::Runner runner(events, std::cerr);
+  runner.ForgetConsumedEvents();
   return runner.Run(*options);
 }
