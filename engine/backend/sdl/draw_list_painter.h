@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,9 @@ class Graphic;
 class SdlPainter {
  public:
   explicit SdlPainter(SDL_Renderer* renderer);
+  ~SdlPainter();
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
 
   // Clears to the main camera's background and draws the frame (no present).
   void Paint(Engine& engine, int pixelWidth, int pixelHeight);
@@ -67,12 +72,21 @@ class SdlPainter {
   void Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font, float em,
             TextAnchor anchor, TextAlignment alignment, Color color, float wrapWidth = 0);
   void PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors);
+  // Spans of whole pixels (x0, y0, x1, y1 each) between rows top and bottom.
+  void PaintOverlay(const std::vector<float>& spans, Color color, int top, int bottom);
 
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
   SdlTextRenderer texts_;
   std::unique_ptr<ScreenView> view_;
   Counts counts_;
+  struct OverlayPicture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0, top = 0;
+    std::array<uint8_t, 4> color{};
+    std::vector<float> spans;
+  };
+  OverlayPicture overlay_;
 };
 
 }  // namespace pb
