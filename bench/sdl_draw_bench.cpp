@@ -1,15 +1,25 @@
-// The window renderer's overhead: N sprites drawn through the backend (draw list,
-// sorting, camera mapping, geometry) beside a bare SDL2 loop copying the same N
-// textured quads. Without a display SDL's offscreen driver is used.
+// The window renderer's overhead: N sprites drawn through the backend (draw
+// list, sorting, camera mapping, geometry) beside a bare SDL2 loop making the
+// same draw calls (a clear, then one textured quad of the same size per
+// sprite). Rounds alternate the two in one run; every frame ends with a
+// one-pixel read-back, so the time is that of finished drawing. Without a
+// display SDL's offscreen driver is used.
+//   pb_sdl_bench [SPRITES...]   (default 100 1000)
 #include <SDL.h>
 #include <SDL_image.h>
-#include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -17,16 +27,13 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 constexpr int kPicture = 64;
+constexpr int kRounds = 15;
+constexpr int kFramesPerRound = 20;
 
 float Between(pb::RandomGenerator& random, float lo, float hi) {
   return lo + float(random.NextDouble()) * (hi - lo);
-}
-
-void UseOffscreenWithoutDisplay() {
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
-    if (const char* v = std::getenv(name); v && *v) return;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
 }
 
 // A content root holding one picture, Bench/Images/dot.png.
@@ -44,69 +51,106 @@ std::filesystem::path BenchContent() {
   return root;
 }
 
-pb::SdlBackendOptions Options() {
+void Finish(SDL_Renderer* renderer) {
+  uint8_t pixel[4];
+  SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
+  SDL_RenderPresent(renderer);
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Median frame time of each, in microseconds, over alternating rounds.
+std::pair<double, double> Compare(const std::function<void()>& a, const std::function<void()>& b) {
+  std::vector<double> ta, tb;
+  auto time = [](const std::function<void()>& f, std::vector<double>& out) {
+    for (int i = 0; i < kFramesPerRound; ++i) {
+      auto t0 = Clock::now();
+      f();
+      out.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
+  };
+  a();
+  b();
+  for (int r = 0; r < kRounds; ++r) {
+    time(a, ta);
+    time(b, tb);
+  }
+  return {Median(ta), Median(tb)};
+}
+
+int Run(int sprites) {
+  pb::Engine engine;
+  pb::SdlBackend backend;
   pb::SdlBackendOptions o;
   o.window.width = 1024;
   o.window.height = 768;
   o.window.vsync = false;
+  o.window.renderDriver = "software";
   o.memoryPreferences = true;
   o.sound = false;
   o.contentRoot = BenchContent();
-  return o;
-}
-
-void BM_BackendSprites(benchmark::State& state) {
-  UseOffscreenWithoutDisplay();
-  pb::Engine engine;
-  pb::SdlBackend backend;
-  if (!backend.Start(engine, Options())) {
-    state.SkipWithError(backend.error().c_str());
-    return;
+  if (!backend.Start(engine, o)) {
+    std::fprintf(stderr, "no window: %s\n", backend.error().c_str());
+    return 1;
   }
   pb::Sprites::ClearCache();
   engine.CreateObject("Main Camera")->AddComponent<pb::Camera>();
   pb::RandomGenerator random(7);
-  for (int i = 0; i < state.range(0); ++i) {
-    auto* o = engine.CreateObject("Sprite");
-    o->transform().SetPosition({Between(random, -1000, 1000), Between(random, -700, 700)});
-    auto* s = o->AddComponent<pb::SpriteRenderer>();
-    s->SetSprite("Bench/Images/dot");
-    s->sortingOrder = i % 7;
+  for (int i = 0; i < sprites; ++i) {
+    auto* s = engine.CreateObject("Sprite");
+    s->transform().SetPosition({Between(random, -1000, 1000), Between(random, -700, 700)});
+    auto* r = s->AddComponent<pb::SpriteRenderer>();
+    r->SetSprite("Bench/Images/dot");
+    r->sortingOrder = i % 7;
   }
-  for (auto _ : state) {
-    backend.Paint(engine);
-    backend.Present();
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_BackendSprites)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-void BM_BareSdlQuads(benchmark::State& state) {
-  UseOffscreenWithoutDisplay();
-  pb::Engine engine;
-  pb::SdlBackend backend;
-  if (!backend.Start(engine, Options())) {
-    state.SkipWithError(backend.error().c_str());
-    return;
-  }
   SDL_Renderer* renderer = backend.window().renderer();
   auto file = BenchContent() / "Bench" / "Images" / "dot.png";
   SDL_Texture* texture = IMG_LoadTexture(renderer, file.string().c_str());
   // The same size on screen as the backend's sprites: 64 units at 768/1536.
   float size = kPicture * float(backend.pixelHeight()) / 1536.0f;
-  pb::RandomGenerator random(7);
-  std::vector<SDL_FRect> quads;
-  for (int i = 0; i < state.range(0); ++i)
-    quads.push_back({Between(random, 0, 1000), Between(random, 0, 740), size, size});
-  for (auto _ : state) {
+  std::vector<SDL_Vertex> quads;
+  for (int i = 0; i < sprites; ++i) {
+    float x = Between(random, 0, 1000), y = Between(random, 0, 740);
+    const float px[4] = {x, x, x + size, x + size}, py[4] = {y + size, y, y, y + size};
+    const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
+    for (int k = 0; k < 4; ++k)
+      quads.push_back({{px[k], py[k]}, {255, 255, 255, 255}, {u[k], v[k]}});
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+
+  auto viaBackend = [&] {
+    backend.Paint(engine);
+    Finish(renderer);
+  };
+  auto bare = [&] {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    for (const SDL_FRect& q : quads) SDL_RenderCopyF(renderer, texture, nullptr, &q);
-    SDL_RenderPresent(renderer);
-  }
+    for (int i = 0; i < sprites; ++i)
+      SDL_RenderGeometry(renderer, texture, &quads[size_t(i) * 4], 4, kIndices, 6);
+    Finish(renderer);
+  };
+  auto [backendUs, bareUs] = Compare(viaBackend, bare);
   SDL_DestroyTexture(texture);
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  std::printf("backend / bare SDL2, %d sprites: %.2fx (%.0f us against %.0f us a frame)\n", sprites,
+              backendUs / bareUs, backendUs, bareUs);
+  return 0;
 }
-BENCHMARK(BM_BareSdlQuads)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  pb::Log::SetEcho(false);
+  std::vector<int> counts;
+  for (int i = 1; i < argc; ++i) counts.push_back(std::atoi(argv[i]));
+  if (counts.empty()) counts = {100, 1000};
+  int rc = 0;
+  for (int n : counts) rc |= Run(n);
+  return rc;
+}

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   }
   pb::Log::SetEcho(false);
   pb::runner::Runner runner(events, std::cerr, transcript);
+  runner.ForgetConsumedEvents();
   pb::Platform::Get().resources->SetContentRoot(pb::app::ContentRoot());
   return runner.Run(*options);
 }

@@ -94,10 +94,19 @@ bool EventLog::Consume(const EventPattern& p) {
   for (size_t i = cursor_; i < events_.size(); ++i) {
     if (Matches(events_[i], p)) {
       cursor_ = i + 1;
+      DropConsumed();
       return true;
     }
   }
   return false;
+}
+
+// In large steps, so each event is moved a bounded number of times.
+void EventLog::DropConsumed() {
+  constexpr size_t kMinDrop = 256;
+  if (!forget_ || cursor_ < kMinDrop || cursor_ < events_.size() / 2) return;
+  events_.erase(events_.begin(), events_.begin() + std::ptrdiff_t(cursor_));
+  cursor_ = 0;
 }
 
 bool EventLog::Pending(const EventPattern& p) const {

@@ -20,8 +20,9 @@ std::string ToJsonLine(const RecordedEvent& e);
 std::string JsonEscape(const std::string& s);
 bool Matches(const RecordedEvent& e, const EventPattern& p);
 
-// Everything the game told the event sink, written out as JSON lines and
-// kept for the script's `until` and `expect`.
+// Everything the game told the event sink, written out as JSON lines as it
+// comes and kept for the script's `until` and `expect`. Once told to forget,
+// it lets go of what lies before the cursor: no command reads it again.
 class EventLog {
  public:
   explicit EventLog(std::ostream* out) : out_(out) {}
@@ -30,10 +31,15 @@ class EventLog {
   bool Consume(const EventPattern& p);
   // Whether an event not yet consumed matches; consumes nothing.
   bool Pending(const EventPattern& p) const;
+  // Every event kept: all of them unless told to forget.
   const std::vector<RecordedEvent>& events() const { return events_; }
+  void ForgetConsumed() { forget_ = true; }
 
  private:
+  void DropConsumed();
+
   std::ostream* out_;
+  bool forget_ = false;
   std::vector<RecordedEvent> events_;
   size_t cursor_ = 0;
 };

@@ -39,6 +39,8 @@ class Runner {
 
   Engine& engine() { return *engine_; }
   const EventLog& log() const { return events_; }
+  // Lets go of events no command can match any more, for long runs.
+  void ForgetConsumedEvents() { events_.ForgetConsumed(); }
 
  private:
   void ApplySettings(const Options& options);

@@ -22,7 +22,8 @@ void AnimationSystem::Tick(FramePhase phase, double) {
   if (phase != FramePhase::Animations) return;
   float dt = float(engine_.time().deltaTime);
   // Listeners may enable or disable others: walk a copy.
-  std::vector<Ref<Animated>> now = animated_;
+  std::vector<Ref<Animated>> now = std::move(walk_);
+  now.assign(animated_.begin(), animated_.end());
   for (auto& a : now) {
     Animated* x = a.get();
     if (!x) continue;
@@ -32,6 +33,8 @@ void AnimationSystem::Tick(FramePhase phase, double) {
     Guarded("an animation listener", [&] { x->Animate(dt); });
   }
   std::erase_if(animated_, [](const Ref<Animated>& r) { return !r; });
+  now.clear();
+  walk_ = std::move(now);
 }
 
 }  // namespace pb

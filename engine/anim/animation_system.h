@@ -28,6 +28,7 @@ class AnimationSystem : public EngineService {
  private:
   Engine& engine_;
   std::vector<Ref<Animated>> animated_;
+  std::vector<Ref<Animated>> walk_;  // kept for its storage
 };
 
 }  // namespace pb

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/audio/clip_length_manifest.h"
 #include "engine/audio/wav.h"
@@ -36,6 +38,7 @@ std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<
 }
 
 int64_t AudioClip::sampleFrames() const {
+  if (undecoded_) return fileFrames_;
   if (!samples_.empty()) return int64_t(samples_.size()) / channels_;
   return int64_t(std::llround(double(length_) * frequency_));
 }
@@ -63,20 +66,41 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resourcePath) {
     Log::Error("Audio clip " + quoted + ": " + ext + " files are not supported.");
     return nullptr;
   }
-  const std::string_view extensions[] = {".wav"};
-  auto bytes = resources.ReadBytes(resourcePath, extensions);
-  if (!bytes) {
+  std::ifstream in(*file, std::ios::binary);
+  std::error_code ec;
+  uint64_t size = std::filesystem::file_size(*file, ec);
+  if (!in || ec) {
     Log::Error("Audio clip " + quoted + " could not be read.");
     return nullptr;
   }
-  WavData wav;
+  WavInfo wav;
   std::string error;
-  if (!DecodeWav(*bytes, wav, error)) {
+  if (!ReadWavInfo(in, size, wav, error)) {
     Log::Error("Audio clip " + quoted + " is corrupt: " + error + ".");
     return nullptr;
   }
   if (wav.truncated) Log::Warning("Audio clip " + quoted + " is cut short; playing what it has.");
-  return FromSamples(FileName(resourcePath), std::move(wav.samples), wav.frequency, wav.channels);
+  auto clip = Create(FileName(resourcePath), 0, wav.frequency, wav.channels);
+  clip->fileFrames_ = int64_t(wav.frames);
+  clip->length_ = float(double(clip->fileFrames_) / clip->frequency_);
+  clip->file_ = *file;
+  clip->undecoded_ = true;
+  return clip;
+}
+
+// The header was read at load; a file changed or gone since plays silence.
+void AudioClip::Decode() const {
+  undecoded_ = false;
+  std::ifstream in(file_, std::ios::binary);
+  std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  WavData wav;
+  std::string error;
+  if (!in.bad() && DecodeWav(bytes, wav, error) && wav.channels == channels_ &&
+      int64_t(wav.samples.size()) == fileFrames_ * channels_) {
+    samples_ = std::move(wav.samples);
+    return;
+  }
+  Log::Error("Audio clip \"" + name_ + "\" changed since it was loaded; it plays silent.");
 }
 
 }  // namespace pb

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,7 +9,8 @@
 namespace pb {
 
 // A sound: its name, length and samples. Clips are shared between sources and
-// the game's clip tables, hence held by shared_ptr.
+// the game's clip tables, hence held by shared_ptr. A loaded file's length
+// comes from its header; its samples are decoded when first asked for.
 class AudioClip {
  public:
   // From a resource path ("Common/Audio/SFX/common_game_end", no extension),
@@ -30,18 +32,27 @@ class AudioClip {
   float length() const { return length_; }
   int frequency() const { return frequency_; }
   int channels() const { return channels_; }
-  const std::vector<int16_t>& samples() const { return samples_; }
+  const std::vector<int16_t>& samples() const {
+    if (undecoded_) Decode();
+    return samples_;
+  }
   // Samples per channel.
   int64_t sampleFrames() const;
   // How the engine shows a clip in log lines.
   std::string ToString() const { return name_ + " (AudioClip)"; }
 
  private:
+  void Decode() const;
+
   std::string name_;
   float length_ = 0;
   int frequency_ = 44100;
   int channels_ = 1;
-  std::vector<int16_t> samples_;
+  mutable std::vector<int16_t> samples_;
+  // A file whose samples are not read yet, and its frame count.
+  mutable bool undecoded_ = false;
+  std::filesystem::path file_;
+  int64_t fileFrames_ = 0;
 };
 
 }  // namespace pb

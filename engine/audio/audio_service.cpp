@@ -40,10 +40,13 @@ void AudioService::Tick(FramePhase phase, double) {
   if (phase != FramePhase::Audio) return;
   double t = now();
   // Copy: stopping a source takes it off the list.
-  auto sources = playing_;
+  std::vector<Ref<AudioSource>> sources = std::move(walk_);
+  sources.assign(playing_.begin(), playing_.end());
   for (auto& r : sources)
     if (AudioSource* s = r.get()) s->Advance(t);
   std::erase_if(playing_, [](const Ref<AudioSource>& r) { return !r || !r->playing_; });
+  sources.clear();
+  walk_ = std::move(sources);
 }
 
 void AudioService::OnSceneUnloaded() { playing_.clear(); }

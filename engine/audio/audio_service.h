@@ -40,6 +40,7 @@ class AudioService : public EngineService {
   Engine& engine_;
   std::unique_ptr<AudioMixer> mixer_;
   std::vector<Ref<AudioSource>> playing_;
+  std::vector<Ref<AudioSource>> walk_;  // kept for its storage
 };
 
 }  // namespace pb

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,5 +22,16 @@ struct WavData {
 // unsupported sample formats. A data chunk cut short keeps the whole frames
 // it has and sets `truncated`.
 bool DecodeWav(std::span<const uint8_t> bytes, WavData& out, std::string& error);
+
+// What a WAVE file's header says, read without its samples: the checks,
+// errors and frame count of DecodeWav, for a file of `fileSize` bytes.
+struct WavInfo {
+  int frequency = 0;
+  int channels = 0;
+  int bits = 0;
+  uint64_t frames = 0;
+  bool truncated = false;
+};
+bool ReadWavInfo(std::istream& in, uint64_t fileSize, WavInfo& out, std::string& error);
 
 }  // namespace pb

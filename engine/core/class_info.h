@@ -118,20 +118,21 @@ ClassInfo MakeClassInfo(const char* name, const ClassInfo* base) {
 
 // Declares a component class: its class info (for calls by name and the
 // execution order) and its copy for cloning. Put it first in the class body.
-#define PB_COMPONENT(Class, Base)                                             \
- public:                                                                      \
-  static const ::pb::ClassInfo& StaticClass() {                               \
-    static const ::pb::ClassInfo info =                                       \
-        ::pb::detail::MakeClassInfo<Class>(#Class, &Base::StaticClass());     \
-    return info;                                                              \
-  }                                                                           \
-  const ::pb::ClassInfo& classInfo() const override { return StaticClass(); } \
-  std::unique_ptr<::pb::Component> CloneComponent() const override {          \
-    if constexpr (std::is_copy_constructible_v<Class>) {                      \
-      return std::make_unique<Class>(*this);                                  \
-    } else {                                                                  \
-      return nullptr;                                                         \
-    }                                                                         \
-  }                                                                           \
-                                                                              \
+#define PB_COMPONENT(Class, Base)                                                    \
+ public:                                                                             \
+  using PbComponentClass = Class;                                                    \
+  static const ::pb::ClassInfo& StaticClass() {                                      \
+    static const ::pb::ClassInfo info =                                              \
+        ::pb::detail::MakeClassInfo<PbComponentClass>(#Class, &Base::StaticClass()); \
+    return info;                                                                     \
+  }                                                                                  \
+  const ::pb::ClassInfo& classInfo() const override { return StaticClass(); }        \
+  std::unique_ptr<::pb::Component> CloneComponent() const override {                 \
+    if constexpr (std::is_copy_constructible_v<Class>) {                             \
+      return std::make_unique<Class>(*this);                                         \
+    } else {                                                                         \
+      return nullptr;                                                                \
+    }                                                                                \
+  }                                                                                  \
+                                                                                     \
  private:

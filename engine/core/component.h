@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/class_info.h"
 #include "engine/core/ref.h"
@@ -92,6 +93,30 @@ class Component : public ObjectBase {
   bool destroyed_ = false;
   uint64_t sequence_ = 0;
 };
+
+namespace detail {
+// Classes that declare themselves with PB_COMPONENT (interfaces and
+// undeclared bases do not).
+template <class T>
+concept DeclaredComponent = std::is_base_of_v<Component, T> && requires {
+  typename T::PbComponentClass;
+} && std::is_same_v<typename T::PbComponentClass, T>;
+}  // namespace detail
+
+// The component as a T, or null. Declared component classes are matched by
+// walking the class info chain: cheaper than dynamic_cast on the hot paths.
+template <class T>
+T* ComponentCast(Component* c) {
+  if (!c) return nullptr;
+  if constexpr (detail::DeclaredComponent<T>) {
+    const ClassInfo* wanted = &T::StaticClass();
+    for (const ClassInfo* i = &c->classInfo(); i; i = i->base)
+      if (i == wanted) return static_cast<T*>(c);
+    return nullptr;
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
 
 }  // namespace pb
 

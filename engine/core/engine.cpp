@@ -73,6 +73,8 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 void Engine::OnComponentAdded(Component& c) {
   c.sequence_ = nextSequence_++;
   orderDirty_ = true;
+  // Before it comes alive: a service it brings up adopts it then.
+  for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnComponentAdded(c);
   if (building()) {
     pendingActivation_.push_back(&c);
   } else {
@@ -368,8 +370,8 @@ void Engine::RunRoutines() {
   RoutineClock::Set(time_.time, time_.frameCount);
   // Tasks started during the pass wait for the next frame; none is freed
   // until the pass ends, so the snapshot stays valid.
-  std::vector<RoutineTask*> snapshot;
-  snapshot.reserve(routines_.size());
+  std::vector<RoutineTask*> snapshot = std::move(routineSnapshot_);
+  snapshot.clear();
   for (auto& t : routines_) snapshot.push_back(t.get());
   routinePass_ = true;
   for (RoutineTask* t : snapshot) {
@@ -384,6 +386,7 @@ void Engine::RunRoutines() {
     if (!alive) t->dead = true;
   }
   routinePass_ = false;
+  routineSnapshot_ = std::move(snapshot);
   RoutineClock::SetContext(nullptr);
   SweepRoutines();
 }
@@ -404,30 +407,35 @@ const std::vector<Component*>& Engine::OrderedComponents() {
   return orderedCache_;
 }
 
+// Components are freed only by RunDestroys and scene loads, never during
+// these passes, so raw snapshots stay valid (as in RunRoutines). The
+// snapshot's storage is kept between frames; a nested pass gets its own.
 void Engine::RunStarts() {
-  std::vector<Ref<Component>> due;
+  std::vector<Component*> due = std::move(passSnapshot_);
+  due.clear();
   for (Component* c : OrderedComponents())
-    if (!c->started_ && c->live_) due.emplace_back(c);
-  for (auto& r : due) {
-    Component* c = r.get();
-    if (!c || c->started_ || !c->live_ || c->destroyed_) continue;
+    if (!c->started_ && c->live_) due.push_back(c);
+  for (Component* c : due) {
+    if (c->started_ || !c->live_ || c->destroyed_) continue;
     c->started_ = true;
     Guarded(*c, "Start", [&] { c->Start(); });
   }
+  passSnapshot_ = std::move(due);
 }
 
 void Engine::RunUpdates(bool late) {
-  std::vector<Ref<Component>> list;
-  for (Component* c : OrderedComponents()) list.emplace_back(c);
-  for (auto& r : list) {
-    Component* c = r.get();
-    if (!c || !c->live_ || !c->started_ || c->destroyed_) continue;
+  std::vector<Component*> list = std::move(passSnapshot_);
+  const auto& ordered = OrderedComponents();
+  list.assign(ordered.begin(), ordered.end());
+  for (Component* c : list) {
+    if (!c->live_ || !c->started_ || c->destroyed_) continue;
     if (late) {
       Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
     } else {
       Guarded(*c, "Update", [&] { c->Update(); });
     }
   }
+  passSnapshot_ = std::move(list);
 }
 
 void Engine::TickServices(FramePhase phase, double dt) {
@@ -497,6 +505,7 @@ void Engine::RunDestroys() {
       EndRoutinesOf(*c);
       c->destroyed_ = true;
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnComponentDestroyed(*c);
       GameObject* o = c->gameObject();
       std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
       orderDirty_ = true;

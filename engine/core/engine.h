@@ -37,6 +37,10 @@ class EngineService {
   virtual ~EngineService() = default;
   virtual void Tick(FramePhase, double /*dt*/) {}
   virtual void OnObjectDestroyed(GameObject&) {}
+  // A component attached to an object (before it comes alive), and one
+  // destroyed on its own, its object staying.
+  virtual void OnComponentAdded(Component&) {}
+  virtual void OnComponentDestroyed(Component&) {}
   virtual void OnActiveChanged(GameObject&) {}
   virtual void OnSceneUnloaded() {}
 };
@@ -195,9 +199,11 @@ class Engine {
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<std::unique_ptr<RoutineTask>> routines_;
+  std::vector<RoutineTask*> routineSnapshot_;
   std::map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<EngineService*> serviceOrder_;
   std::vector<Component*> orderedCache_;
+  std::vector<Component*> passSnapshot_;
   bool orderDirty_ = true;
   bool routinePass_ = false;
   bool unloading_ = false;

@@ -95,7 +95,7 @@ class GameObject : public ObjectBase {
   friend class Engine;
   template <class T>
   static T* Match(Component* c) {
-    return (!c || c->destroyed_) ? nullptr : dynamic_cast<T*>(c);
+    return (!c || c->destroyed_) ? nullptr : ComponentCast<T>(c);
   }
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {

@@ -20,24 +20,20 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Changed();
 }
 
 Vector3 Transform::localEulerAngles() const {
   return {Wrap360(localEuler_.x), Wrap360(localEuler_.y), Wrap360(localEuler_.z)};
 }
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) { localEuler_ = degrees; }
-
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation() : localRotation();
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  localEuler_ = degrees;
+  Changed();
 }
 
 void Transform::SetRotation(Quaternion q) {
   SetLocalRotation(parent_ ? parent_->rotation().inverse() * q : q);
-}
-
-Vector3 Transform::lossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 Transform* Transform::root() {
@@ -46,9 +42,23 @@ Transform* Transform::root() {
   return t;
 }
 
-Matrix4 Transform::localToWorldMatrix() const {
-  Matrix4 local = Matrix4::TRS(localPosition_, localRotation(), localScale_);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::MarkSubtreeStale() {
+  stale_ = true;
+  ++version_;
+  for (Transform* c : children_)
+    if (!c->stale_) c->MarkSubtreeStale();
+}
+
+void Transform::Recompute() const {
+  Quaternion local = localRotation();
+  Matrix4 matrix = Matrix4::TRS(localPosition_, local, localScale_);
+  if (parent_) {
+    const World& up = (parent_->Refresh(), parent_->world_);
+    world_ = {up.matrix * matrix, up.rotation * local, Vector3::Scale(up.scale, localScale_)};
+  } else {
+    world_ = {matrix, local, localScale_};
+  }
+  stale_ = false;
 }
 
 void Transform::Detach() {
@@ -56,6 +66,7 @@ void Transform::Detach() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  Changed();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -70,12 +81,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  Changed();
   if (worldPositionStays) {
     SetPosition(worldPos);
     SetRotation(worldRot);
     Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
     auto div = [](float a, float b) { return b == 0 ? a : a / b; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    Changed();
   }
   owner_->engine().OnHierarchyChanged(*owner_);
 }
@@ -135,6 +148,7 @@ void Transform::Rotate(Vector3 eulerDegrees, Space space) {
     // Pure turns about z stay exact in the stored angles (the common 2D case).
     if (eulerDegrees.x == 0 && eulerDegrees.y == 0 && localEuler_.x == 0 && localEuler_.y == 0) {
       localEuler_.z += eulerDegrees.z;
+      Changed();
       return;
     }
     SetLocalRotation(localRotation() * r);

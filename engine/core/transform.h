@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,9 @@ class GameObject;
 
 enum class Space { Self, World };
 
-// Position, rotation and scale of an object, relative to its parent.
+// Position, rotation and scale of an object, relative to its parent. The
+// world matrix, rotation and scale are kept until a change here or above
+// marks the subtree stale.
 class Transform {
  public:
   explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -20,7 +23,10 @@ class Transform {
   GameObject* gameObject() const { return owner_; }
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    Changed();
+  }
   Vector3 position() const;
   void SetPosition(Vector3 p);
 
@@ -30,13 +36,25 @@ class Transform {
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
-  void SetLocalRotation(Quaternion q) { localEuler_ = q.eulerAngles(); }
-  Quaternion rotation() const;
+  void SetLocalRotation(Quaternion q) {
+    localEuler_ = q.eulerAngles();
+    Changed();
+  }
+  Quaternion rotation() const {
+    Refresh();
+    return world_.rotation;
+  }
   void SetRotation(Quaternion q);
 
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
-  Vector3 lossyScale() const;
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    Changed();
+  }
+  Vector3 lossyScale() const {
+    Refresh();
+    return world_.scale;
+  }
 
   Transform* parent() const { return parent_; }
   Transform* root();
@@ -51,7 +69,10 @@ class Transform {
   // A child by name, or a path of names ("Panel/Text").
   Transform* Find(std::string_view path) const;
 
-  Matrix4 localToWorldMatrix() const;
+  Matrix4 localToWorldMatrix() const {
+    Refresh();
+    return world_.matrix;
+  }
   Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
@@ -61,10 +82,23 @@ class Transform {
   void Translate(Vector3 delta, Space space = Space::Self);
   void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
 
+  // Grows whenever the world placement of this transform may have changed:
+  // what is built from it (a collider's world shape) is rebuilt when it moves.
+  uint64_t worldVersion() const { return version_; }
+
  private:
   friend class GameObject;
   friend class Engine;
   void Detach();
+  // A stale transform has only stale children, so marking stops at one.
+  void Changed() {
+    if (!stale_) MarkSubtreeStale();
+  }
+  void MarkSubtreeStale();
+  void Refresh() const {
+    if (stale_) Recompute();
+  }
+  void Recompute() const;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;
@@ -72,6 +106,14 @@ class Transform {
   Vector3 localPosition_;
   Vector3 localEuler_;
   Vector3 localScale_{1, 1, 1};
+  struct World {
+    Matrix4 matrix;
+    Quaternion rotation;
+    Vector3 scale;
+  };
+  mutable World world_;
+  mutable bool stale_ = true;
+  uint64_t version_ = 0;
 };
 
 }  // namespace pb

@@ -10,6 +10,38 @@
 #include "engine/physics/physics2d_service.h"
 
 namespace pb {
+namespace {
+// Compares and remembers in one step.
+template <class T>
+bool Differs(T& built, const T& now) {
+  if (built == now) return false;
+  built = now;
+  return true;
+}
+
+// The local outline placed in the world, reusing the storage of `out`.
+void PlaceInWorld(const Shape2D& local, const Transform& t, Shape2D& out) {
+  out.kind = local.kind;
+  out.points.clear();
+  switch (local.kind) {
+    case Shape2D::Kind::Circle: {
+      Vector3 s = t.lossyScale();
+      float scale = std::max(std::fabs(s.x), std::fabs(s.y));
+      out.center = t.TransformPoint(local.center).xy();
+      out.radius = std::fabs(local.radius * scale);
+      return;
+    }
+    case Shape2D::Kind::Polygon: {
+      Matrix4 m = t.localToWorldMatrix();
+      for (auto p : local.points) out.points.push_back(m.MultiplyPoint(p).xy());
+      return;
+    }
+    case Shape2D::Kind::None:
+      break;
+  }
+  out = {};
+}
+}  // namespace
 
 uint64_t Collider2D::NextId() {
   static std::atomic<uint64_t> next{1};
@@ -18,30 +50,24 @@ uint64_t Collider2D::NextId() {
 
 void Collider2D::OnEnable() { engine().Service<Physics2DService>(); }
 
-Shape2D Collider2D::worldShape() const {
-  Shape2D local = LocalShape();
+const Shape2D& Collider2D::cachedWorldShape() const {
+  // Every field is compared (no short cut), so each is remembered.
+  bool fieldsChanged = !cache_.valid | ShapeFieldsChanged() | Differs(cache_.offset, offset);
+  if (fieldsChanged) cache_.local = LocalShape();
   const Transform& t = transform();
-  switch (local.kind) {
-    case Shape2D::Kind::Circle: {
-      Vector3 s = t.lossyScale();
-      float scale = std::max(std::fabs(s.x), std::fabs(s.y));
-      return Shape2D::Circle(t.TransformPoint(local.center).xy(), local.radius * scale);
-    }
-    case Shape2D::Kind::Polygon: {
-      std::vector<Vector2> world;
-      world.reserve(local.points.size());
-      for (auto p : local.points) world.push_back(t.TransformPoint(p).xy());
-      return Shape2D::Polygon(std::move(world));
-    }
-    case Shape2D::Kind::None:
-      break;
+  if (fieldsChanged || cache_.transformVersion != t.worldVersion()) {
+    PlaceInWorld(cache_.local, t, cache_.shape);
+    Vector3 origin = t.TransformPoint(offset);
+    cache_.bounds = cache_.shape.bounds(t.position().z, origin.xy());
+    cache_.transformVersion = t.worldVersion();
+    cache_.valid = true;
   }
-  return {};
+  return cache_.shape;
 }
 
 Bounds Collider2D::bounds() const {
-  Vector3 origin = transform().TransformPoint(offset);
-  return worldShape().bounds(transform().position().z, origin.xy());
+  cachedWorldShape();
+  return cache_.bounds;
 }
 
 bool Collider2D::isLive() const {
@@ -52,7 +78,7 @@ bool Collider2D::isLive() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-  return isActiveAndEnabled() && worldShape().Contains(point);
+  return isActiveAndEnabled() && cachedWorldShape().Contains(point);
 }
 
 Shape2D BoxCollider2D::LocalShape() const {
@@ -61,7 +87,11 @@ Shape2D BoxCollider2D::LocalShape() const {
                            offset + Vector2(h.x, h.y), offset + Vector2(-h.x, h.y)});
 }
 
+bool BoxCollider2D::ShapeFieldsChanged() const { return Differs(builtSize_, size); }
+
 Shape2D CircleCollider2D::LocalShape() const { return Shape2D::Circle(offset, radius); }
+
+bool CircleCollider2D::ShapeFieldsChanged() const { return Differs(builtRadius_, radius); }
 
 Shape2D PolygonCollider2D::LocalShape() const {
   if (points.size() < 3) return {};
@@ -70,5 +100,7 @@ Shape2D PolygonCollider2D::LocalShape() const {
   for (auto p : points) moved.push_back(p + offset);
   return Shape2D::Polygon(std::move(moved));
 }
+
+bool PolygonCollider2D::ShapeFieldsChanged() const { return Differs(builtPoints_, points); }
 
 }  // namespace pb

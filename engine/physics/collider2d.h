@@ -29,7 +29,9 @@ class Collider2D : public Component {
   // the collider is disabled or its object inactive.
   bool OverlapPoint(Vector2 point) const;
   // The outline in world space.
-  Shape2D worldShape() const;
+  Shape2D worldShape() const { return cachedWorldShape(); }
+  // The same, kept until the transform or the shape's fields change.
+  const Shape2D& cachedWorldShape() const;
 
   // Enabled, on an active object, and neither it nor a parent is about to be
   // destroyed: what queries and trigger checks look at.
@@ -43,10 +45,22 @@ class Collider2D : public Component {
   void OnEnable() override;
   // The outline in the object's local space, offset included.
   virtual Shape2D LocalShape() const { return {}; }
+  // Whether the fields LocalShape() reads differ from those of its last
+  // call; remembers them.
+  virtual bool ShapeFieldsChanged() const { return false; }
 
  private:
   static uint64_t NextId();
   uint64_t id_;
+  struct WorldCache {
+    bool valid = false;
+    uint64_t transformVersion = 0;
+    Vector2 offset;
+    Shape2D local;
+    Shape2D shape;
+    Bounds bounds;
+  };
+  mutable WorldCache cache_;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -56,6 +70,10 @@ class BoxCollider2D : public Collider2D {
 
  protected:
   Shape2D LocalShape() const override;
+  bool ShapeFieldsChanged() const override;
+
+ private:
+  mutable Vector2 builtSize_;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -65,6 +83,10 @@ class CircleCollider2D : public Collider2D {
 
  protected:
   Shape2D LocalShape() const override;
+  bool ShapeFieldsChanged() const override;
+
+ private:
+  mutable float builtRadius_ = 0;
 };
 
 // A closed outline through `points` (local space, before the offset); it may
@@ -76,6 +98,10 @@ class PolygonCollider2D : public Collider2D {
 
  protected:
   Shape2D LocalShape() const override;
+  bool ShapeFieldsChanged() const override;
+
+ private:
+  mutable std::vector<Vector2> builtPoints_;
 };
 
 }  // namespace pb

@@ -1,5 +1,9 @@
 #include "engine/physics/physics2d_service.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/core/guarded.h"
@@ -14,12 +18,17 @@ bool Doomed(const GameObject& o) {
   return false;
 }
 
-struct Entry {
-  Collider2D* collider;
-  Shape2D shape;
-  Bounds bounds;
-};
+// How much wider than its bounds a collider's swept span is: enough that
+// rounding never drops a pair the exact bounds test would keep.
+float SweepMargin(const Bounds& b) {
+  return 1e-4f * (std::fabs(b.center.x) + std::fabs(b.extents.x)) + 1e-4f;
+}
 }  // namespace
+
+Physics2DService::Physics2DService(Engine& engine) : engine_(engine) {
+  for (auto& o : engine.objects())
+    for (auto* c : o->GetComponents<Collider2D>()) colliders_.push_back(c);
+}
 
 void Physics2DService::Tick(FramePhase phase, double) {
   if (phase == FramePhase::LateUpdate) Step();
@@ -30,56 +39,141 @@ Physics2DService::Key Physics2DService::MakeKey(const GameObject& a, const GameO
                                      : Key{b.sequence(), a.sequence()};
 }
 
-void Physics2DService::Step() {
-  std::vector<Entry> entries;
-  bool anyTrigger = false;
-  for (auto* c : engine_.FindObjectsOfType<Collider2D>()) {
-    if (!c->isLive()) continue;
-    anyTrigger |= c->isTrigger;
-    Shape2D shape = c->worldShape();
-    Bounds b = c->bounds();
-    entries.push_back({c, std::move(shape), b});
-  }
+void Physics2DService::OnComponentAdded(Component& component) {
+  // Before anything is read: a new collider may sit where a freed one was.
+  Compact();
+  auto* c = ComponentCast<Collider2D>(&component);
+  if (!c) return;
+  if (!colliders_.empty() &&
+      colliders_.back()->gameObject()->sequence() > c->gameObject()->sequence())
+    unsorted_ = true;
+  colliders_.push_back(c);
+}
 
-  std::map<Key, Contact> now;
-  if (anyTrigger) {
-    for (size_t i = 0; i < entries.size(); ++i) {
-      for (size_t j = i + 1; j < entries.size(); ++j) {
-        const Entry& x = entries[i];
-        const Entry& y = entries[j];
-        if (!x.collider->isTrigger && !y.collider->isTrigger) continue;
-        GameObject* ox = x.collider->gameObject();
-        GameObject* oy = y.collider->gameObject();
-        if (ox == oy) continue;
-        Key key = MakeKey(*ox, *oy);
-        if (now.count(key)) continue;
-        if (!x.bounds.Intersects(y.bounds) || !x.shape.Overlaps(y.shape)) continue;
-        bool xFirst = ox->sequence() < oy->sequence();
-        Contact c;
-        c.a = xFirst ? ox : oy;
-        c.b = xFirst ? oy : ox;
-        c.colliderOfA = xFirst ? x.collider : y.collider;
-        c.colliderOfB = xFirst ? y.collider : x.collider;
-        now.emplace(key, std::move(c));
-      }
+void Physics2DService::OnComponentDestroyed(Component& component) {
+  if (ComponentCast<Collider2D>(&component)) leaving_.push_back(&component);
+}
+
+void Physics2DService::Compact() {
+  if (leaving_.empty()) return;
+  std::sort(leaving_.begin(), leaving_.end(), std::less<>());
+  std::erase_if(colliders_, [&](Collider2D* c) {
+    return std::binary_search(leaving_.begin(), leaving_.end(), static_cast<const Component*>(c),
+                              std::less<>());
+  });
+  leaving_.clear();
+}
+
+const std::vector<Collider2D*>& Physics2DService::colliders() {
+  Compact();
+  if (unsorted_) {
+    // Appended in component order; an older object's new collider moves up.
+    std::stable_sort(colliders_.begin(), colliders_.end(), [](Collider2D* a, Collider2D* b) {
+      return a->gameObject()->sequence() < b->gameObject()->sequence();
+    });
+    unsorted_ = false;
+  }
+  return colliders_;
+}
+
+void Physics2DService::Step() {
+  bool anyTrigger = false;
+  for (Collider2D* c : colliders()) {
+    if (c->isTrigger && c->isLive()) {
+      anyTrigger = true;
+      break;
     }
   }
+  // Without a live trigger nothing can start touching; only old contacts end.
+  if (!anyTrigger && contacts_.empty() && orphanExits_.empty()) return;
+  found_.clear();
+  if (anyTrigger) FindPairs();
 
+  // Both lists are sorted by key: exits are the old keys not found, enters
+  // the found keys not old; contacts that go on keep their handles.
   std::vector<Event> events = std::move(orphanExits_);
   orphanExits_.clear();
-  for (auto& [key, old] : contacts_) {
-    if (now.count(key)) continue;
+  std::vector<Event> enters;
+  Contacts now;
+  now.reserve(found_.size());
+  size_t o = 0;
+  auto exit = [&](const Contact& old) {
     events.push_back({false, old.a, old.colliderOfB});
     events.push_back({false, old.b, old.colliderOfA});
+  };
+  for (const Found& f : found_) {
+    while (o < contacts_.size() && contacts_[o].first < f.key) exit(contacts_[o++].second);
+    if (o < contacts_.size() && contacts_[o].first == f.key) {
+      Contact kept = std::move(contacts_[o++].second);
+      if (kept.colliderOfA.get() != f.colliderOfA) kept.colliderOfA = f.colliderOfA;
+      if (kept.colliderOfB.get() != f.colliderOfB) kept.colliderOfB = f.colliderOfB;
+      now.emplace_back(f.key, std::move(kept));
+      continue;
+    }
+    Contact fresh{f.a, f.b, f.colliderOfA, f.colliderOfB};
+    enters.push_back({true, fresh.a, fresh.colliderOfB});
+    enters.push_back({true, fresh.b, fresh.colliderOfA});
+    now.emplace_back(f.key, std::move(fresh));
   }
-  for (auto& [key, fresh] : now) {
-    if (contacts_.count(key)) continue;
-    events.push_back({true, fresh.a, fresh.colliderOfB});
-    events.push_back({true, fresh.b, fresh.colliderOfA});
-  }
+  while (o < contacts_.size()) exit(contacts_[o++].second);
+  events.insert(events.end(), std::make_move_iterator(enters.begin()),
+                std::make_move_iterator(enters.end()));
   contacts_ = std::move(now);
   // Listeners may move, deactivate or destroy things; that shows next frame.
   for (auto& e : events) Deliver(e);
+}
+
+// Pairs with a trigger whose shapes overlap. The sweep keeps the pairs whose
+// bounds meet; they are checked in the order of the list, so the first
+// overlapping pair of two objects is the one kept.
+void Physics2DService::FindPairs() {
+  entries_.clear();
+  spans_.clear();
+  for (Collider2D* c : colliders_) {
+    if (!c->isLive()) continue;
+    const Shape2D& shape = c->cachedWorldShape();
+    Bounds b = c->bounds();
+    float m = SweepMargin(b);
+    Span span{b.center.x - b.extents.x - m, b.center.x + b.extents.x + m,
+              b.center.y - b.extents.y - m, b.center.y + b.extents.y + m,
+              uint32_t(entries_.size()),    c->isTrigger};
+    // Bounds that are not numbers touch nothing; they sort last.
+    if (!(span.lo <= span.hi)) span.lo = span.hi = std::numeric_limits<float>::infinity();
+    entries_.push_back({c, &shape, b});
+    spans_.push_back(span);
+  }
+  std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
+    return a.lo != b.lo ? a.lo < b.lo : a.entry < b.entry;
+  });
+  candidates_.clear();
+  for (size_t p = 0; p < spans_.size(); ++p) {
+    const Span& x = spans_[p];
+    for (size_t q = p + 1; q < spans_.size(); ++q) {
+      const Span& y = spans_[q];
+      if (y.lo > x.hi) break;
+      if (!x.trigger && !y.trigger) continue;
+      if (y.bottom > x.top || y.top < x.bottom) continue;
+      if (!entries_[x.entry].bounds.Intersects(entries_[y.entry].bounds)) continue;
+      candidates_.push_back(std::minmax(x.entry, y.entry));
+    }
+  }
+  std::sort(candidates_.begin(), candidates_.end());
+  for (auto [i, j] : candidates_) {
+    const Entry& x = entries_[i];
+    const Entry& y = entries_[j];
+    GameObject* ox = x.collider->gameObject();
+    GameObject* oy = y.collider->gameObject();
+    if (ox == oy || !x.shape->Overlaps(*y.shape)) continue;
+    bool xFirst = ox->sequence() < oy->sequence();
+    found_.push_back({MakeKey(*ox, *oy), xFirst ? ox : oy, xFirst ? oy : ox,
+                      xFirst ? x.collider : y.collider, xFirst ? y.collider : x.collider});
+  }
+  // Stable: of two pairs of the same objects, the first found stays.
+  std::stable_sort(found_.begin(), found_.end(),
+                   [](const Found& a, const Found& b) { return a.key < b.key; });
+  found_.erase(std::unique(found_.begin(), found_.end(),
+                           [](const Found& a, const Found& b) { return a.key == b.key; }),
+               found_.end());
 }
 
 void Physics2DService::Deliver(const Event& e) {
@@ -101,28 +195,34 @@ void Physics2DService::Deliver(const Event& e) {
 }
 
 void Physics2DService::OnObjectDestroyed(GameObject& object) {
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    const Contact& c = it->second;
+  for (auto& c : object.components())
+    if (ComponentCast<Collider2D>(c.get())) leaving_.push_back(c.get());
+  std::erase_if(contacts_, [&](const std::pair<Key, Contact>& entry) {
+    const Contact& c = entry.second;
     GameObject* a = c.a.get();
     GameObject* b = c.b.get();
-    if (a == &object || b == &object) {
-      // The survivor hears of it at the next check; the dying side never does.
-      GameObject* survivor = a == &object ? b : a;
-      if (survivor && survivor != &object) orphanExits_.push_back({false, survivor, nullptr});
-      it = contacts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+    if (a != &object && b != &object) return false;
+    // The survivor hears of it at the next check; the dying side never does.
+    GameObject* survivor = a == &object ? b : a;
+    if (survivor && survivor != &object) orphanExits_.push_back({false, survivor, nullptr});
+    return true;
+  });
 }
 
 void Physics2DService::OnSceneUnloaded() {
   contacts_.clear();
   orphanExits_.clear();
+  colliders_.clear();
+  leaving_.clear();
+  unsorted_ = false;
 }
 
 bool Physics2DService::AreTouching(const GameObject& a, const GameObject& b) const {
-  return contacts_.count(MakeKey(a, b)) > 0;
+  Key key = MakeKey(a, b);
+  auto it =
+      std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                       [](const std::pair<Key, Contact>& e, const Key& k) { return e.first < k; });
+  return it != contacts_.end() && it->first == key;
 }
 
 }  // namespace pb

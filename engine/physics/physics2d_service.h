@@ -1,11 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "engine/core/bounds.h"
 #include "engine/core/engine.h"
 #include "engine/core/ref.h"
+#include "engine/physics/shape2d.h"
 
 namespace pb {
 
@@ -22,16 +23,25 @@ class Collider2D;
 //   of both objects (the earlier-created object first), exits before enters;
 // - listeners on inactive or dying objects are not called.
 // A collider brings the service up when it is enabled; scenes need no set-up.
+// It holds every collider attached in its engine, so a frame without a live
+// trigger checks no pair, and pairs are found by a sweep along x.
 class Physics2DService : public EngineService {
  public:
-  explicit Physics2DService(Engine& engine) : engine_(engine) {}
+  // Adopts the colliders already attached.
+  explicit Physics2DService(Engine& engine);
 
   void Tick(FramePhase phase, double dt) override;
+  void OnComponentAdded(Component& component) override;
+  void OnComponentDestroyed(Component& component) override;
   void OnObjectDestroyed(GameObject& object) override;
   void OnSceneUnloaded() override;
 
   // Whether the two objects' colliders overlap as of the last check.
   bool AreTouching(const GameObject& a, const GameObject& b) const;
+
+  // Every attached collider, live or not, in the order their objects were
+  // created, then in component order on each object.
+  const std::vector<Collider2D*>& colliders();
 
  private:
   using Key = std::pair<uint64_t, uint64_t>;  // object sequences, lower first
@@ -45,12 +55,43 @@ class Physics2DService : public EngineService {
     Ref<Collider2D> other;
   };
 
+  struct Entry {
+    Collider2D* collider;
+    const Shape2D* shape;
+    Bounds bounds;
+  };
+  // An entry's span, a little wider than its bounds, for the sweep.
+  struct Span {
+    float lo, hi, bottom, top;
+    uint32_t entry;
+    bool trigger;
+  };
+  // A pair found this check, before handles are made for it.
+  struct Found {
+    Key key;
+    GameObject *a, *b;
+    Collider2D *colliderOfA, *colliderOfB;
+  };
+  using Contacts = std::vector<std::pair<Key, Contact>>;  // sorted by key
+
   void Step();
+  // The overlapping pairs, sorted by key, the first pair of two objects kept.
+  void FindPairs();
   static Key MakeKey(const GameObject& a, const GameObject& b);
   void Deliver(const Event& e);
+  // Drops the colliders that left since the last look.
+  void Compact();
 
   Engine& engine_;
-  std::map<Key, Contact> contacts_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<const Component*> leaving_;
+  bool unsorted_ = false;
+  // Kept between frames for their storage.
+  std::vector<Entry> entries_;
+  std::vector<Span> spans_;
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
+  std::vector<Found> found_;
+  Contacts contacts_;
   std::vector<Event> orphanExits_;  // partners destroyed between checks
 };
 

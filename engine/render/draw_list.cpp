@@ -17,8 +17,9 @@ std::vector<Drawable*> DrawList::Collect() const {
   std::vector<Keyed> keyed;
   for (auto& object : engine_.objects()) {
     if (object->destroyPending() || !object->activeInHierarchy()) continue;
-    for (Drawable* d : object->GetComponents<Drawable>()) {
-      if (!d->isActiveAndEnabled() || !d->drawsOnItsOwn()) continue;
+    for (auto& c : object->components()) {
+      auto* d = ComponentCast<Drawable>(c.get());
+      if (!d || !d->isActiveAndEnabled() || !d->drawsOnItsOwn()) continue;
       keyed.push_back(
           {SortingLayers::IndexOf(d->sortingLayerName), d->sortingOrder, d->creation(), d});
     }
@@ -32,10 +33,21 @@ std::vector<Drawable*> DrawList::Collect() const {
   return out;
 }
 
-void DrawList::Tick(FramePhase phase, double) {
-  if (phase != FramePhase::Render) return;
+const std::vector<Ref<Drawable>>& DrawList::items() {
+  if (!kept_) {
+    kept_ = true;
+    Rebuild();
+  }
+  return items_;
+}
+
+void DrawList::Rebuild() {
   items_.clear();
   for (Drawable* d : Collect()) items_.emplace_back(d);
+}
+
+void DrawList::Tick(FramePhase phase, double) {
+  if (phase == FramePhase::Render && kept_) Rebuild();
 }
 
 }  // namespace pb

@@ -9,22 +9,26 @@ namespace pb {
 
 // What is drawn this frame, in order: by sorting layer (the game's layer
 // order), then sorting order, then creation. Only drawables that are active
-// and enabled are listed. Rebuilt in the render phase for the backend; tests
-// may call Collect() at any time.
+// and enabled are listed. Painters call Collect() once a frame; the list of
+// the render phase is kept only once someone has read items(), so a frame
+// where nothing draws builds none.
 class DrawList : public EngineService {
  public:
   explicit DrawList(Engine& engine) : engine_(engine) {}
 
   std::vector<Drawable*> Collect() const;
-  // The list built in this frame's render phase.
-  const std::vector<Ref<Drawable>>& items() const { return items_; }
+  // The list built in this frame's render phase (built now on first use).
+  const std::vector<Ref<Drawable>>& items();
 
   void Tick(FramePhase phase, double dt) override;
   void OnSceneUnloaded() override { items_.clear(); }
 
  private:
+  void Rebuild();
+
   Engine& engine_;
   std::vector<Ref<Drawable>> items_;
+  bool kept_ = false;
 };
 
 }  // namespace pb

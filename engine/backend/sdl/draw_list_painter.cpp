@@ -57,22 +57,31 @@ constexpr float kLabelAdvance = 0.7f, kLabelLineHeight = 1.2f;
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
     : renderer_(renderer), textures_(renderer), texts_(renderer) {}
 
+SdlPainter::~SdlPainter() {
+  if (overlay_.texture) SDL_DestroyTexture(overlay_.texture);
+}
+
 void SdlPainter::Paint(Engine& engine, int w, int h) {
   counts_ = {};
   const Camera* camera = Camera::main(engine);
   view_ = std::make_unique<ScreenView>(camera, float(w), float(h));
-  SDL_Color bg = ToSdl(Color::black());
+  // Outside the camera's viewport stays black: the bars of a screen narrower
+  // or wider than the scene's view show nothing of the world. A camera
+  // covering the window clears it in its own colour (no second, full fill).
+  Rect r = camera ? camera->pixelRect() : Rect{};
+  bool covers =
+      camera && r.x <= 0 && r.y <= 0 && r.x + r.width >= float(w) && r.y + r.height >= float(h);
+  SDL_Color bg = ToSdl(covers ? camera->backgroundColor : Color::black());
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderClear(renderer_);
   viewClip_.reset();
   if (camera) {
-    // Outside the camera's viewport stays black: the bars of a screen
-    // narrower or wider than the scene's view show nothing of the world.
-    Rect r = camera->pixelRect();
-    SDL_Color c = ToSdl(camera->backgroundColor);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_FRect rect{r.x, float(h) - r.y - r.height, r.width, r.height};
-    SDL_RenderFillRectF(renderer_, &rect);
+    if (!covers) {
+      SDL_Color c = ToSdl(camera->backgroundColor);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+      SDL_FRect rect{r.x, float(h) - r.y - r.height, r.width, r.height};
+      SDL_RenderFillRectF(renderer_, &rect);
+    }
     viewClip_ = SDL_Rect{int(std::lround(r.x)), int(std::lround(float(h) - r.y - r.height)),
                          int(std::lround(r.width)), int(std::lround(r.height))};
   }
@@ -94,17 +103,17 @@ void SdlPainter::SetClip(const SDL_Rect* mask) {
 }
 
 void SdlPainter::Draw(Drawable& d, double now) {
-  if (auto* r = dynamic_cast<Renderer*>(&d); r && r->material().shader() == HoleOverlay::kShader) {
+  if (auto* r = ComponentCast<Renderer>(&d); r && r->material().shader() == HoleOverlay::kShader) {
     DrawOverlay(*r);
-  } else if (auto* s = dynamic_cast<SpriteRenderer*>(&d)) {
+  } else if (auto* s = ComponentCast<SpriteRenderer>(&d)) {
     DrawSprite(*s);
-  } else if (auto* m = dynamic_cast<MeshRenderer*>(&d)) {
+  } else if (auto* m = ComponentCast<MeshRenderer>(&d)) {
     DrawMesh(*m);
-  } else if (auto* p = dynamic_cast<ParticleSystemRenderer*>(&d)) {
+  } else if (auto* p = ComponentCast<ParticleSystemRenderer>(&d)) {
     DrawParticles(*p);
-  } else if (auto* t = dynamic_cast<TrailRenderer*>(&d)) {
+  } else if (auto* t = ComponentCast<TrailRenderer>(&d)) {
     DrawTrail(*t, now);
-  } else if (auto* c = dynamic_cast<Canvas*>(&d)) {
+  } else if (auto* c = ComponentCast<Canvas>(&d)) {
     DrawCanvas(*c);
   }
 }
@@ -318,7 +327,6 @@ void SdlPainter::DrawOverlay(Renderer& renderer) {
   int bottom = std::min(int(view_->pixelHeight()), int(std::lround(bottomRight.y)));
   float left = std::round(topLeft.x), right = std::round(bottomRight.x);
   std::vector<float> rects;
-  std::vector<Color> colors;
   for (int py = top; py < bottom; py += 2) {
     int py1 = std::min(py + 2, bottom);
     // The world height at the rows' middle: pixels run down, the world up.
@@ -337,7 +345,6 @@ void SdlPainter::DrawOverlay(Renderer& renderer) {
     auto emit = [&](float xa, float xb) {
       if (xb <= xa) return;
       rects.insert(rects.end(), {xa, float(py), xb, float(py1)});
-      colors.push_back(color);
     };
     for (auto [ca, cb] : cuts) {
       emit(x, std::min(ca, right));
@@ -345,8 +352,51 @@ void SdlPainter::DrawOverlay(Renderer& renderer) {
     }
     emit(x, right);
   }
-  PixelQuads(rects, colors);
+  PaintOverlay(rects, color, top, bottom);
   ++counts_.overlays;
+}
+
+// The overlay's spans as one blended picture, drawn again only when they,
+// the colour or the window change (a spotlight stands still most frames).
+void SdlPainter::PaintOverlay(const std::vector<float>& spans, Color color, int top, int bottom) {
+  const int width = int(view_->pixelWidth()), height = bottom - top;
+  if (spans.empty() || width <= 0 || height <= 0) return;
+  SDL_Color c = ToSdl(color);
+  const std::array<uint8_t, 4> rgba = {c.r, c.g, c.b, c.a};
+  OverlayPicture& o = overlay_;
+  bool same = o.texture && o.width == width && o.top == top && o.height == height &&
+              o.color == rgba && o.spans == spans;
+  if (!same) {
+    if (!o.texture || o.width != width || o.height != height) {
+      if (o.texture) SDL_DestroyTexture(o.texture);
+      o.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                    width, height);
+      if (!o.texture) return;
+      SDL_SetTextureBlendMode(o.texture, SDL_BLENDMODE_BLEND);
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(o.texture, nullptr, &pixels, &pitch) != 0) return;
+    auto* bytes = static_cast<uint8_t*>(pixels);
+    for (int y = 0; y < height; ++y) std::fill_n(bytes + size_t(y) * size_t(pitch), width * 4, 0);
+    for (size_t i = 0; i + 3 < spans.size(); i += 4) {
+      int x0 = std::clamp(int(spans[i]), 0, width), x1 = std::clamp(int(spans[i + 2]), 0, width);
+      int y0 = std::clamp(int(spans[i + 1]) - top, 0, height);
+      int y1 = std::clamp(int(spans[i + 3]) - top, 0, height);
+      for (int y = y0; y < y1; ++y) {
+        uint8_t* row = bytes + size_t(y) * size_t(pitch);
+        for (int x = x0; x < x1; ++x) std::copy_n(rgba.begin(), 4, row + x * 4);
+      }
+    }
+    SDL_UnlockTexture(o.texture);
+    o.width = width;
+    o.height = height;
+    o.top = top;
+    o.color = rgba;
+    o.spans = spans;
+  }
+  SDL_FRect dst{0, float(top), float(width), float(height)};
+  SDL_RenderCopyF(renderer_, o.texture, nullptr, &dst);
 }
 
 void SdlPainter::DrawCanvas(Canvas& canvas) { DrawCanvasTree(canvas.transform(), canvas); }

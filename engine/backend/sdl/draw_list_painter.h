@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -31,6 +33,9 @@ class Graphic;
 class SdlPainter {
  public:
   explicit SdlPainter(SDL_Renderer* renderer);
+  ~SdlPainter();
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
 
   // Clears to the main camera's background and draws the frame (no present).
   void Paint(Engine& engine, int pixelWidth, int pixelHeight);
@@ -72,6 +77,8 @@ class SdlPainter {
   void PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors);
   // Clips to the camera's view, and within it to `mask` when given.
   void SetClip(const SDL_Rect* mask);
+  // Spans of whole pixels (x0, y0, x1, y1 each) between rows top and bottom.
+  void PaintOverlay(const std::vector<float>& spans, Color color, int top, int bottom);
 
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
@@ -79,6 +86,13 @@ class SdlPainter {
   std::unique_ptr<ScreenView> view_;
   std::optional<SDL_Rect> viewClip_;
   Counts counts_;
+  struct OverlayPicture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0, top = 0;
+    std::array<uint8_t, 4> color{};
+    std::vector<float> spans;
+  };
+  OverlayPicture overlay_;
 };
 
 }  // namespace pb

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/wav.h"
@@ -134,6 +135,36 @@ TEST(WavTest, RejectsMalformedFiles) {
   }
 }
 
+// The header alone gives what decoding gives: success, error, frames, truncation.
+TEST(WavTest, HeaderAgreesWithDecoding) {
+  std::string fmt = Chunk("fmt ", Fmt(1, 2, 8000, 16));
+  std::string data = Chunk("data", Samples16({1, -2, 3, -4, 5, -6}));
+  std::vector<std::string> files = {
+      Riff(fmt + data),
+      Riff(Chunk("LIST", std::string(301, 'x')) + fmt + data),  // odd padding before fmt
+      Riff(data + fmt),                                         // data first
+      Riff(fmt + Chunk("data", Samples16({1, 2, 3}), 400)),     // cut short
+      Riff(Chunk("fmt ", Fmt(3, 1, 8000, 32))),                 // float samples
+  };
+  std::string good = files[0];
+  for (size_t n = 0; n < good.size(); ++n) files.push_back(good.substr(0, n));
+  for (size_t i = 0; i < files.size(); ++i) {
+    SCOPED_TRACE("file " + std::to_string(i));
+    WavData decoded;
+    std::string decodeError, headerError;
+    bool decodes = Decode(files[i], decoded, decodeError);
+    std::istringstream in(files[i]);
+    WavInfo info;
+    ASSERT_EQ(ReadWavInfo(in, files[i].size(), info, headerError), decodes);
+    EXPECT_EQ(headerError, decodeError);
+    if (!decodes) continue;
+    EXPECT_EQ(info.frequency, decoded.frequency);
+    EXPECT_EQ(info.channels, decoded.channels);
+    EXPECT_EQ(info.frames * uint64_t(info.channels), decoded.samples.size());
+    EXPECT_EQ(info.truncated, decoded.truncated);
+  }
+}
+
 class AudioClipLoadTest : public ::testing::Test {
  protected:
   void SetUp() override { platform.platform().resources->SetContentRoot(dir.path()); }
@@ -153,6 +184,23 @@ TEST_F(AudioClipLoadTest, LoadsWavByResourcePath) {
   EXPECT_EQ(clip->channels(), 1);
   EXPECT_EQ(clip->sampleFrames(), 16000);
   EXPECT_EQ(clip->ToString(), "ding (AudioClip)");
+}
+
+// Loading reads the header; the samples come when first asked for.
+TEST_F(AudioClipLoadTest, SamplesAreDecodedOnFirstUse) {
+  dir.Write("a.wav", Riff(Chunk("fmt ", Fmt(1, 1, 8000, 16)) + Chunk("data", Samples16({7, -7}))));
+  dir.Write("b.wav", Riff(Chunk("fmt ", Fmt(1, 1, 8000, 16)) + Chunk("data", Samples16({1, 2}))));
+  auto a = AudioClip::Load("a");
+  auto b = AudioClip::Load("b");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->samples(), (std::vector<int16_t>{7, -7}));
+  // Changed under a loaded clip: silent, told once, its length unchanged.
+  dir.Write("b.wav", "gone");
+  testing::LogCapture log;
+  EXPECT_TRUE(b->samples().empty());
+  EXPECT_TRUE(b->samples().empty());
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_FLOAT_EQ(b->length(), 2.0f / 8000);
 }
 
 TEST_F(AudioClipLoadTest, MissingCorruptOrUnsupportedGivesNullAndALogLine) {
