@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"PastMinX", -300, 300, 0, 0, {-5000, 0}, {-300, 0, -10}},
                       ClampCase{"Inside", -300, 300, -50, 50, {120, 20}, {120, 20, -10}},
                       ClampCase{"PastMaxY", -300, 300, -50, 50, {0, 90}, {0, 50, -10}},
-                      ClampCase{"EmptyRangeHoldsItsMiddle", 200, 100, 0, 0, {-5000, 0},
-                                {150, 0, -10}}),
+                      ClampCase{
+                          "EmptyRangeHoldsItsMiddle", 200, 100, 0, 0, {-5000, 0}, {150, 0, -10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A fixed scene (bounds 0 .. 0) on a 16:9 screen: its bounds cross by the
