@@ -82,9 +82,14 @@ void CameraManager::ClampCamera() {
   if (!cam) return;
   Transform& t = cam->transform();
   Vector3 p = t.position();
-  // Not std::clamp: an empty range is allowed and its minimum wins.
-  p.x = std::max(minX, std::min(p.x, maxX));
-  p.y = std::max(minY, std::min(p.y, maxY));
+  // An empty range (a screen wider than the bounds allow) holds the camera at
+  // its middle: the scenes' bounds lie evenly about their backdrop, and the
+  // actors' stretch about its centre; its minimum would push the view off it.
+  auto clamp = [](float v, float lo, float hi) {
+    return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
+  };
+  p.x = clamp(p.x, minX, maxX);
+  p.y = clamp(p.y, minY, maxY);
   t.SetPosition(p);
 }
 

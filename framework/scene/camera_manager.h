@@ -56,7 +56,7 @@ class CameraManager : public Component, public Singleton<CameraManager> {
   // One frame's step of a critically damped spring towards objectPosition.
   void SmoothDamp(Vector3 objectPosition, float smoothTime, bool followedObject);
 
-  // Clamps the camera into the bounds; when a range is empty its minimum wins.
+  // Clamps the camera into the bounds; when a range is empty, to its middle.
   void ClampCamera();
 
  protected:

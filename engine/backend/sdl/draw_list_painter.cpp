@@ -48,9 +48,9 @@ constexpr Vector2 kDefaultSkeletonHalf{100, 100};
 // Placeholder boxes and their labels, in window pixels.
 constexpr Vector2 kMinBoxPixels{110, 56};
 constexpr float kMinLabelPixels = 12, kMaxLabelPixels = 24;
-// The label font's widest usual advance and its line height, in ems, so that
-// lines laid out by count are never wrapped again by the font.
-constexpr float kLabelAdvance = 0.7f, kLabelLineHeight = 1.2f;
+// The label font's usual advance and its line height, in ems, to lay lines
+// out by count.
+constexpr float kLabelAdvance = 0.62f, kLabelLineHeight = 1.2f;
 
 }  // namespace
 
@@ -161,8 +161,27 @@ void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::
   int lines = std::max(1, int((pixels.y - 2 * marginPixels) / (kLabelLineHeight * emPixels)));
   std::string fitted = FitPlaceholderLabel(label, perLine, lines);
   float margin = marginPixels / scale;
+  // The lines are broken already; a line a little wider than guessed is cut
+  // at the box's edge rather than wrapped by the font inside a word.
+  SDL_Rect previous;
+  SDL_RenderGetClipRect(renderer_, &previous);
+  const bool wasClipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_Rect box = PixelBounds(m, lo, hi);
+  if (wasClipped && !SDL_IntersectRect(&previous, &box, &box)) box = {0, 0, 0, 0};
+  SDL_RenderSetClipRect(renderer_, &box);
   Text(ReadableTextMatrix(m, centre), {lo.x + margin, hi.y - margin}, fitted, {}, emPixels / scale,
-       TextAnchor::UpperLeft, TextAlignment::Left, ink, std::max(0.0f, hi.x - lo.x - 2 * margin));
+       TextAnchor::UpperLeft, TextAlignment::Left, ink);
+  SDL_RenderSetClipRect(renderer_, wasClipped ? &previous : nullptr);
+}
+
+SDL_Rect SdlPainter::PixelBounds(const Matrix4& m, Vector2 lo, Vector2 hi) const {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Vector2 corner : {lo, Vector2{lo.x, hi.y}, hi, Vector2{hi.x, lo.y}}) {
+    Vector2 p = view_->ToPixels(m.MultiplyPoint(Vector3(corner)));
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  return {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1 - x0)),
+          int(std::ceil(y1 - y0))};
 }
 
 void SdlPainter::Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font,

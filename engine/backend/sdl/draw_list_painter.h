@@ -75,6 +75,8 @@ class SdlPainter {
   void Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font, float em,
             TextAnchor anchor, TextAlignment alignment, Color color, float wrapWidth = 0);
   void PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors);
+  // The window pixels a local box covers.
+  SDL_Rect PixelBounds(const Matrix4& m, Vector2 lo, Vector2 hi) const;
   // Clips to the camera's view, and within it to `mask` when given.
   void SetClip(const SDL_Rect* mask);
   // Spans of whole pixels (x0, y0, x1, y1 each) between rows top and bottom.

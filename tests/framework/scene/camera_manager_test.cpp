@@ -115,8 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"Inside", -300, 300, -50, 50, {120, 20}, {120, 20, -10}},
                       ClampCase{"PastMaxY", -300, 300, -50, 50, {0, 90}, {0, 50, -10}},
                       ClampCase{
-                          "EmptyRangeMinimumWins", 200, 100, 0, 0, {-5000, 0}, {200, 0, -10}}),
+                          "EmptyRangeHoldsItsMiddle", 200, 100, 0, 0, {-5000, 0}, {150, 0, -10}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fixed scene (bounds 0 .. 0) on a 16:9 screen: its bounds cross by the
+// extra half width, and the view stays centred on the backdrop.
+TEST_F(CameraManagerTest, AWideScreenKeepsAFixedSceneCentred) {
+  auto* m = Make(2048, 1152, 0, 0);
+  EXPECT_GT(m->minX, m->maxX);
+  m->OffsetX(800);
+  Frames(1);
+  EXPECT_NEAR(At().x, 0, 1e-3f);
+}
 
 TEST_F(CameraManagerTest, FollowsAnItemOnlyNearAScreenEdge) {
   auto* m = Make(2048, 1536, -2000, 2000);
