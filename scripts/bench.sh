@@ -29,7 +29,7 @@ window() {
 }
 {
   if [ -x "$build/bench/pb_sdl_bench" ]; then window "$build/bench/pb_sdl_bench" 100; fi
-  "$build/bench/pb_scene_bench" | grep -E "game time|busiest|scene load|memory"
+  "$build/bench/pb_scene_bench" | grep -E "^(scene|Level1|Level2) |game time|busiest|scene load|memory"
   "$build/bench/pb_bench" --benchmark_filter='Colliders' --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true 2>/dev/null |
     awk '$1 ~ /_median$/ {

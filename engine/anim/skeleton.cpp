@@ -23,13 +23,15 @@ void Skeleton::SetToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
-  // Parents come first, so one pass accumulates the unflipped positions.
-  std::vector<Vector2> unflipped(bones_.size());
+  // Parents come first, so one pass accumulates the unflipped positions
+  // (a parent's is its world position with the flip undone, exactly).
   for (size_t i = 0; i < bones_.size(); ++i) {
     Bone& b = bones_[i];
     Vector2 p{b.x, b.y};
-    if (b.parent_ >= 0 && size_t(b.parent_) < i) p += unflipped[size_t(b.parent_)];
-    unflipped[i] = p;
+    if (b.parent_ >= 0 && size_t(b.parent_) < i) {
+      const Bone& up = bones_[size_t(b.parent_)];
+      p += Vector2{flipX ? -up.worldX_ : up.worldX_, flipY ? -up.worldY_ : up.worldY_};
+    }
     b.worldX_ = flipX ? -p.x : p.x;
     b.worldY_ = flipY ? -p.y : p.y;
   }

@@ -46,39 +46,42 @@ void Input::BeginFrame() {
   // Apply queued events; a finger whose phase changed this frame keeps its
   // later events for the next frame.
   std::set<int> changed;
-  std::deque<Event> later;
-  for (auto& e : events_) {
-    if (changed.count(e.fingerId)) {
-      later.push_back(e);
-      continue;
-    }
-    Finger* f = FindFinger(e.fingerId);
-    switch (e.kind) {
-      case EventKind::Began:
-        if (f) {  // a stale finger of the same id: end it first
-          f->phase = TouchPhase::Cancelled;
-          f->ended = true;
-          later.push_back(e);
-        } else {
-          fingers_.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
-        }
-        changed.insert(e.fingerId);
-        break;
-      case EventKind::Moved:
-        if (f) f->position = e.position;
-        break;
-      case EventKind::Ended:
-      case EventKind::Cancelled:
-        if (f) {
-          if (e.kind == EventKind::Ended) f->position = e.position;
-          f->phase = e.kind == EventKind::Ended ? TouchPhase::Ended : TouchPhase::Cancelled;
-          f->ended = true;
+  // Most frames have no events: no queue is made for them.
+  if (!events_.empty()) {
+    std::deque<Event> later;
+    for (auto& e : events_) {
+      if (changed.count(e.fingerId)) {
+        later.push_back(e);
+        continue;
+      }
+      Finger* f = FindFinger(e.fingerId);
+      switch (e.kind) {
+        case EventKind::Began:
+          if (f) {  // a stale finger of the same id: end it first
+            f->phase = TouchPhase::Cancelled;
+            f->ended = true;
+            later.push_back(e);
+          } else {
+            fingers_.push_back({e.fingerId, e.position, e.position, TouchPhase::Began});
+          }
           changed.insert(e.fingerId);
-        }
-        break;
+          break;
+        case EventKind::Moved:
+          if (f) f->position = e.position;
+          break;
+        case EventKind::Ended:
+        case EventKind::Cancelled:
+          if (f) {
+            if (e.kind == EventKind::Ended) f->position = e.position;
+            f->phase = e.kind == EventKind::Ended ? TouchPhase::Ended : TouchPhase::Cancelled;
+            f->ended = true;
+            changed.insert(e.fingerId);
+          }
+          break;
+      }
     }
+    events_ = std::move(later);
   }
-  events_ = std::move(later);
 
   frameTouches_.clear();
   for (auto& f : fingers_) {

@@ -165,12 +165,14 @@ void Physics2DService::FindPairs() {
     GameObject* oy = y.collider->gameObject();
     if (ox == oy || !x.shape->Overlaps(*y.shape)) continue;
     bool xFirst = ox->sequence() < oy->sequence();
-    found_.push_back({MakeKey(*ox, *oy), xFirst ? ox : oy, xFirst ? oy : ox,
-                      xFirst ? x.collider : y.collider, xFirst ? y.collider : x.collider});
+    found_.push_back({MakeKey(*ox, *oy), uint32_t(found_.size()), xFirst ? ox : oy,
+                      xFirst ? oy : ox, xFirst ? x.collider : y.collider,
+                      xFirst ? y.collider : x.collider});
   }
-  // Stable: of two pairs of the same objects, the first found stays.
-  std::stable_sort(found_.begin(), found_.end(),
-                   [](const Found& a, const Found& b) { return a.key < b.key; });
+  // Of two pairs of the same objects, the first found stays.
+  std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+    return a.key != b.key ? a.key < b.key : a.rank < b.rank;
+  });
   found_.erase(std::unique(found_.begin(), found_.end(),
                            [](const Found& a, const Found& b) { return a.key == b.key; }),
                found_.end());

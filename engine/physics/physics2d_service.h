@@ -69,6 +69,7 @@ class Physics2DService : public EngineService {
   // A pair found this check, before handles are made for it.
   struct Found {
     Key key;
+    uint32_t rank;  // in the order found
     GameObject *a, *b;
     Collider2D *colliderOfA, *colliderOfB;
   };

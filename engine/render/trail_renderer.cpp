@@ -1,14 +1,22 @@
 #include "engine/render/trail_renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 namespace pb {
 
 void TrailRenderer::Sample(double now) {
-  std::erase_if(points_, [&](const Point& p) { return now - p.birth >= double(time); });
+  auto expired = [&](const Point& p) { return now - p.birth >= double(time); };
+  if (ordered_) {
+    points_.erase(points_.begin(), std::find_if_not(points_.begin(), points_.end(), expired));
+  } else {
+    std::erase_if(points_, expired);
+  }
   if (!emitting) return;
   Vector3 here = transform().position();
   if (points_.empty() || Vector3::Distance(points_.back().position, here) >= minVertexDistance) {
+    if (!points_.empty() && !(now >= points_.back().birth)) ordered_ = false;
     points_.push_back({here, now});
   }
 }

@@ -26,7 +26,10 @@ class TrailRenderer : public Renderer {
   Color startColor = Color::white();
   Color endColor = Color::white();
 
-  void Clear() { points_.clear(); }
+  void Clear() {
+    points_.clear();
+    ordered_ = true;
+  }
   int positionCount() const { return int(points_.size()); }
   const std::vector<Point>& points() const { return points_; }
 
@@ -40,6 +43,8 @@ class TrailRenderer : public Renderer {
 
  private:
   std::vector<Point> points_;
+  // Births never went back in time, so the expired points lead the list.
+  bool ordered_ = true;
 };
 
 }  // namespace pb

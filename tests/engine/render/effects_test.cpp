@@ -87,5 +87,23 @@ TEST(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
   EXPECT_EQ(t->positionCount(), 0);
 }
 
+// Sampled with times that go back, only the points past their time go.
+TEST(TrailRendererTest, TimesOutOfOrderDropExactlyTheExpiredPoints) {
+  Engine engine;
+  auto* o = engine.CreateObject("Trail");
+  auto* t = o->AddComponent<TrailRenderer>();
+  t->time = 1;
+  const double births[] = {5, 2, 6, 1};
+  for (int i = 0; i < 4; ++i) {
+    o->transform().SetPosition({float(i) * 10, 0, 0});
+    t->Sample(births[i]);
+  }
+  ASSERT_EQ(t->positionCount(), 2);  // 6 and 1: at 6, those of 5 and 2 had had their second
+  t->Sample(6.5);                    // 1 has had it; 6, first in the list, has not
+  ASSERT_EQ(t->positionCount(), 2);
+  EXPECT_EQ(t->points()[0].birth, 6);
+  EXPECT_EQ(t->points()[1].birth, 6.5);
+}
+
 }  // namespace
 }  // namespace pb
