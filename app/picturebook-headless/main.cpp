@@ -3,6 +3,7 @@
 
 #include "app/runner/runner.h"
 #include "content/register_content.h"
+#include "engine/core/scene_registry.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -31,6 +32,10 @@ int main(int argc, char** argv) {
     events = &file;
   }
   pb::RegisterContent();
+  if (options->listScenes) {
+    for (const std::string& scene : pb::SceneRegistry::SceneNames()) std::cout << scene << "\n";
+    return 0;
+  }
   pb::Log::SetEcho(false);
   pb::runner::Runner runner(events, std::cerr);
   return runner.Run(*options);

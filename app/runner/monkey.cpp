@@ -113,7 +113,8 @@ std::string Monkey::NextLine() {
            std::to_string(rng_.Next(-600, 600)) + " over " + RandomSeconds(0.3);
   }
   if (roll < 84) return "wait " + RandomSeconds(1.5);
-  if (roll < 88) return "type " + RandomText();
+  // Only a field with the focus takes typing.
+  if (roll < 88 && runner_.engine().input().textEntry().active) return "type " + RandomText();
   if (roll < 95) {
     pressed_ = true;
     return "press " + RandomPoint();

@@ -8,8 +8,8 @@ namespace pb::runner {
 const char* const kUsage =
     "usage: picturebook-headless [--scene NAME] [--lang en|bg] [--subs on|off] [--sound on|off]\n"
     "                            [--seed N] [--script FILE] [--events FILE] [--play-through]\n"
-    "                            [--scenarios DIR] [--content DIR] [--monkey EVENTS]\n"
-    "                            [--help] [--version]\n";
+    "                            [--scenarios DIR] [--content DIR] [--list-scenes]\n"
+    "                            [--monkey EVENTS] [--help] [--version]\n";
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
   Options o;
@@ -38,6 +38,10 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     }
     if (arg == "--version") {
       o.version = true;
+      continue;
+    }
+    if (arg == "--list-scenes") {
+      o.listScenes = true;
       continue;
     }
     auto v = value();

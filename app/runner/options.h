@@ -19,6 +19,7 @@ struct Options {
   int monkeyEvents = 0;     // > 0: random commands instead of a script
   bool help = false;
   bool version = false;
+  bool listScenes = false;  // print the registered scenes, one a line, and stop
 };
 
 extern const char* const kUsage;

@@ -372,13 +372,8 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
       Gesture(a, b, FramesFor(c.seconds), 0);
       return kOk;
     }
-    case K::Type: {
-      auto& entry = engine_->input().textEntry();
-      entry.text = c.text;
-      entry.done = true;
-      engine_->Step(Engine::kFixedStep);
-      return kOk;
-    }
+    case K::Type:
+      return Type(c, name);
     case K::Until: {
       double end = engine_->time().unscaledTime + c.seconds;
       while (!events_.Consume(c.pattern)) {

@@ -52,6 +52,8 @@ class Runner {
   bool SecondFinger(const Command& c, std::string& why);
   // As the window does when it loses the focus.
   void LoseFocus();
+  // Types into the focused field and ends its edit, as the keyboard's done.
+  int Type(const Command& c, const std::string& name);
   int Fail(const Command& c, const std::string& name, const std::string& why);
 
   std::ostream& errors_;

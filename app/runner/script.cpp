@@ -176,11 +176,10 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
         return fail("expected: swipe TARGET DX DY [over SECONDS]");
     } else if (verb == "type") {
       c.kind = Command::Kind::Type;
-      size_t at = line.find("type") + 4;
-      size_t start = line.find_first_not_of(" \t", at);
-      size_t end = line.find_last_not_of(" \t");
-      if (start == std::string::npos) return fail("expected: type TEXT");
-      c.text = line.substr(start, end - start + 1);
+      std::string why;
+      auto typed = ParseTypedText(raw.substr(raw.find("type") + 4), why);
+      if (!typed) return fail(why);
+      c.typed = std::move(*typed);
     } else if (verb == "until-visible") {
       c.kind = Command::Kind::UntilVisible;
       c.seconds = kDefaultTimeout;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/typing.h"
 #include "engine/core/math.h"
 #include "engine/platform/headless_services.h"
 
@@ -30,6 +31,18 @@ struct EventPattern {
   std::string text;
 };
 
+// A script is one command a line; '#' starts a comment. TARGET is an object
+// path (the centre of its collider, else of its UI rect) or world "X,Y".
+//   wait S                         tap TARGET               hold TARGET S
+//   drag TARGET to TARGET [over S] swipe TARGET DX DY [over S]
+//   type TEXT | type "TEXT" | type [upper] text:ID
+//       into the focused field (fails when none has the focus), then done;
+//       quotes keep spaces; text:ID types that text's word in the current language
+//   until EVENT [timeout S]        expect EVENT             absent EVENT
+//   until-visible OBJECT [size UNITS] [timeout S]
+//   tap-each PARENT/PREFIX* [size UNITS] until EVENT [timeout S]
+//   gate pass|fail
+// EVENT is NAME[:VALUE] [KEY=VALUE|KEY~=TEXT...].
 struct Command {
   enum class Kind {
     Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate,
@@ -44,7 +57,7 @@ struct Command {
   Target to;              // drag, second-finger
   Vector2 delta;          // swipe, world units
   float minSize = 0;      // until-visible, tap-each: the collider's smaller side, world units
-  std::string text;       // type
+  TypedText typed;        // type
   bool passGate = false;  // gate: the taps it asks for, or one outside its area
   EventPattern pattern;  // until, expect, absent, tap-each's end
 };

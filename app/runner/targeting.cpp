@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/tintable.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 
 namespace pb::runner {
 
@@ -18,6 +19,12 @@ std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, st
     return std::nullopt;
   }
   if (auto* collider = object->GetComponent<Collider2D>()) return collider->bounds().center.xy();
+  // A UI element: the middle of its rect, wherever its pivot is.
+  if (auto* rect = object->GetComponent<RectTransform>()) {
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return ((corners[0] + corners[2]) * 0.5f).xy();
+  }
   return object->transform().position().xy();
 }
 

@@ -8,7 +8,7 @@
 namespace pb::runner {
 
 // The world point a script target names: coordinates as given, or the centre
-// of the object's first collider (its position when it has none).
+// of the object's first collider, else of its UI rect, else its position.
 std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, std::string& why);
 
 // Whether the object's first collider has its centre on screen and its

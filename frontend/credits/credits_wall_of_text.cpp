@@ -16,9 +16,7 @@ void CreditsWallOfText::Describe(ClassBuilder<CreditsWallOfText>& c) {
       .method("OnLangChange", &CreditsWallOfText::OnLangChange);
 }
 
-CreditsWallOfText::CreditsWallOfText()
-    : credits_en(credits::CreditsEn().begin(), credits::CreditsEn().end()),
-      credits_bg(credits::CreditsBg().begin(), credits::CreditsBg().end()) {}
+CreditsWallOfText::CreditsWallOfText() = default;
 
 GameObject* CreditsWallOfText::holderObject() const {
   return textHolder ? textHolder->gameObject() : nullptr;

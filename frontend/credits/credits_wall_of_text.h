@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "content/data/credits_tables.h"
+#include "frontend/credits/credits_text_entry.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_gesture_recognizer.h"
@@ -37,7 +37,8 @@ class CreditsWallOfText : public LangChanger, public IDragSubscriber {
 
   CreditsWallOfText();
 
-  // Scene data: the column, a UI rect inside the window's rect.
+  // Scene data: the column, a UI rect inside the window's rect, and the
+  // credits in each language.
   Ref<RectTransform> textHolder;
   std::vector<TextEntry> credits_en, credits_bg;
 

@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
+#include "framework/input/touch_dispatcher.h"
 #include "levels/level06/level6_bag.h"
 
 namespace pb {
@@ -29,6 +30,10 @@ bool BothAlive(const Ref<GameObject>& item, const Ref<Level6Bag>& bag) {
 Routine SwallowIntoBag(Ref<GameObject> item, Ref<Level6Bag> bag, BagSwallowOptions options,
                        std::function<void()> markInside) {
   bool alive = BothAlive(item, bag);
+  // Untouchable at once: a finger must not pull it back out on the way in.
+  if (item)
+    for (ITouchSubscriber* touches : item->GetComponents<ITouchSubscriber>())
+      TouchDispatcher::Unsubscribe(touches);
   if (alive) {
     tween::Stop(item.get());
     tween::moveTo(item.get(), bag->envelopeStartPosition())

@@ -19,8 +19,9 @@ struct BagSwallowOptions {
 
 // Sends `item` into the enlarged bag: to the mouth, behind the bag's front
 // parts, then deep inside while it shrinks to nothing; `markInside` runs when
-// it is in, one frame before the routine ends. The item's own tweens are
-// stopped first; making it untouchable is the caller's. An item or bag that
+// it is in, one frame before the routine ends. The item is made untouchable
+// (its touch subscribers leave the dispatcher) and its own tweens are
+// stopped first. An item or bag that
 // is gone on the way is logged and counted as in, so the scene goes on.
 // Awaited from the owning manager's named routine.
 Routine SwallowIntoBag(Ref<GameObject> item, Ref<Level6Bag> bag, BagSwallowOptions options,

@@ -5,6 +5,7 @@ namespace pb {
 
 class DragAndPressGestureRecognizer;
 class GameObject;
+class Level13Gift;
 
 class ILevel13DadiziSubscriber {
  public:
@@ -30,6 +31,13 @@ class ILevel13GiftsManagerSubscriber {
  public:
   virtual ~ILevel13GiftsManagerSubscriber() = default;
   virtual void Level13GiftsManagerDadizisGiftWasFound() = 0;
+};
+
+class ILevel13GiftSubscriber {
+ public:
+  virtual ~ILevel13GiftSubscriber() = default;
+  virtual void TrackingTouchStartedForGift(Level13Gift& trackedGift) = 0;
+  virtual void TrackingTouchEndedForGift(Level13Gift& trackedGift) = 0;
 };
 
 }  // namespace pb

@@ -13,6 +13,7 @@
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/visual_cue.h"
+#include "levels/level06/level6_bag.h"
 #include "levels/level13/level13_dadizi.h"
 #include "levels/level13/level13_santa.h"
 #include "levels/level13/level13_santa_hint_arrow.h"
@@ -37,11 +38,6 @@ constexpr Vector3 kDadiziStandScale{-0.6f, 0.6f, 0.6f};
 constexpr float kSantaAppearSeconds = 1;
 constexpr float kNarratorFadeSeconds = 0.3f;
 
-float DurationOf(AudioClipID clip) {
-  auto* audio = AudioManager::Instance();
-  return audio ? audio->GetDurationForClipID(clip) : 0;
-}
-
 }  // namespace
 
 void Level13Manager::Describe(ClassBuilder<Level13Manager>& c) {
@@ -51,7 +47,8 @@ void Level13Manager::Describe(ClassBuilder<Level13Manager>& c) {
       .routine("TransitionToPhase2", &Level13Manager::TransitionToPhase2)
       .routine("GoToLevel12", &Level13Manager::GoToLevel12)
       .routine("GoToLevel13", &Level13Manager::GoToLevel13)
-      .routine("GoToLevel14", &Level13Manager::GoToLevel14);
+      .routine("GoToLevel14", &Level13Manager::GoToLevel14)
+      .routine("PutGiftInBag", &Level13Manager::PutGiftInBag);
 }
 
 Level13Manager::Level13Manager() {
@@ -69,6 +66,9 @@ void Level13Manager::OnSceneStart() {
   }
   if (_santaScript) _santaScript->eventsDelegate = this;
   else Log::Error("[Level13Manager] no Santa in the scene.");
+  FindGifts();
+  if (bag) _bagScript = bag->GetComponent<Level6Bag>();
+  if (!_bagScript) Log::Error("[Level13Manager] no witch's bag in the scene.");
   if (_snow) _snow->PrePopulate();
 }
 
@@ -182,6 +182,11 @@ Routine Level13Manager::WaitForDadiziHatPress() {
   tween::moveTo(dadizi.get(), {x, kDadiziStandY, 0}).time(kDadiziComeBackSeconds).ease(Ease::Linear).start();
 }
 
+float Level13Manager::DurationOf(AudioClipID clip) {
+  auto* audio = AudioManager::Instance();
+  return audio ? audio->GetDurationForClipID(clip) : 0;
+}
+
 float Level13Manager::DadiziScreenX() const { return ScreenStretch::Current().OnScreen(kDadiziStandX); }
 
 // ----------------------------------------------------------- Santa's drag
@@ -227,8 +232,10 @@ void Level13Manager::DragSantaBy(Vector3 d) {
   if (_snow) _snow->UpdateSnowflakesOpacity(p);
 }
 
-// ------------------------------------------------------------------ phase 2
+// ---------------------------------------------------- phase 2's places
 
+// Phase 2 begins behind its panel: everyone in their phase 2 place, also
+// after a next-arrow jump from anywhere in phase 1.
 void Level13Manager::PlaceForPhase2() {
   if (_snow) _snow->UpdateSnowflakesOpacity(1);
   if (dadizi) {
@@ -259,33 +266,7 @@ void Level13Manager::PlaceForPhase2() {
   }
 }
 
-Routine Level13Manager::GamePhase2() {
-  _currentPhase = Level13Phase::Phase2;
-  if (navigationHandler) {
-    navigationHandler->isActivityComplete = false;
-    navigationHandler->StopNextArrowGlow();
-    navigationHandler->DismissDialog();
-  }
-  StopRoutine("WaitForDadiziHatPress");
-  if (dadizi) tween::Stop(dadizi.get());
-  if (_dadiziScript) StopVisualCue(_dadiziScript->hatVisualCue.get());
-  RelocateLadybirdTextBubble();
-  StopVisualCue(ladybirdVisualCue.get());
-  StartRoutine(ShowHelpWithGift(T::LEVEL13_LADYBIRD_CHRISTMAS_INTRO));
-  co_await wait(0.5f);
-  PlaceForPhase2();
-  _santaBagWasPressed = false;
-}
-
 // -------------------------------------------------------------- narrator
-
-void Level13Manager::LadybirdWasPressed() {
-  _wasLadybirdPressed = true;
-  if (_currentPhase != Level13Phase::Phase2) return;
-  if (!_wasDadizisGiftFound) StartRoutine(ShowHelpWithGift(T::LEVEL13_LADYBIRD_CHRISTMAS_INTRO));
-  else if (!_didGiftStartGoingInBag && !_isGiftInBag)
-    StartRoutine(ShowHelpWithBag(T::LEVEL13_LADYBIRD_PUT_GIFT_IN_BAG));
-}
 
 Routine Level13Manager::MoveLadybirdToOriginalPositionAfterSeconds(float seconds) {
   if (seconds > 0) co_await wait(seconds);

@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "framework/input/drag_gesture_recognizer.h"
 #include "levels/common/story_level_manager.h"
 #include "levels/level13/level13_interfaces.h"
 #include "narration/audio/audio_callback_target.h"
@@ -11,6 +12,9 @@ namespace pb {
 
 class GameObject;
 class Level13Dadizi;
+class Level13Gift;
+class Level13GiftsManager;
+class Level6Bag;
 class Level13Santa;
 class Level13SantaHintArrow;
 class Level13Snow;
@@ -26,6 +30,7 @@ class Level13Manager : public StoryLevelManager,
                        public ILevel13DadiziSubscriber,
                        public ILevel13SantaSubscriber,
                        public ILevel13GiftsManagerSubscriber,
+                       public IDragSubscriber,
                        public IAudioCallbackTarget {
   PB_COMPONENT(Level13Manager, StoryLevelManager)
  public:
@@ -38,6 +43,10 @@ class Level13Manager : public StoryLevelManager,
   // Less than this left to the target counts as there: the clamped move can
   // stop a float hair short of it.
   static constexpr float kArrivalSlack = 0.01f;
+  static constexpr float kEncouragementSeconds = 7.7f;
+  static constexpr float kGiftSpeed = 2500;
+  static constexpr int kGiftFlightSortingOrder = 84;
+  static constexpr int kGiftDragPriority = 10;
 
   static void Describe(ClassBuilder<Level13Manager>& c);
 
@@ -52,6 +61,9 @@ class Level13Manager : public StoryLevelManager,
   Ref<ParticleSystem> signVisualCue;
   Ref<GameObject> santa;
   Ref<GameObject> giftsHolder;
+  Ref<Level13Gift> dadizisGift;
+  Ref<GameObject> dadiziGiftBackground;
+  Ref<ParticleSystem> dadiziGiftFireworks;
   Ref<GameObject> bag;
   Ref<Level13Snow> _snow;
 
@@ -81,6 +93,8 @@ class Level13Manager : public StoryLevelManager,
   bool _wasDadizisGiftFound = false;
   bool _didGiftStartGoingInBag = false;
   bool _isGiftInBag = false;
+  // The flow's bag panel has come up: from then on the narrator may show it.
+  bool _hasShownBagPanel = false;
   Level13Phase _currentPhase = Level13Phase::Phase1;
 
   // ---- Actors ----
@@ -93,6 +107,11 @@ class Level13Manager : public StoryLevelManager,
   void Level13SantaDragEnded(DragAndPressGestureRecognizer&, GameObject&) override {}
   void Level13GiftsManagerDadizisGiftWasFound() override { _wasDadizisGiftFound = true; }
   void AudioPlaybackDidFinish(AudioClipID clipID) override;
+  // Dadizi's present on its way into the bag.
+  void DraggedObjectWasTouched(DragGestureRecognizer& recognizer, GameObject& target) override;
+  void DragBegan(DragGestureRecognizer&, GameObject&) override {}
+  void DragMoved(DragGestureRecognizer&, GameObject&) override {}
+  void DragEnded(DragGestureRecognizer& recognizer, GameObject& target) override;
 
   // Santa moved by a finger's movement `d` towards the target only, never
   // past it; he grows and the snow shows with his progress.
@@ -106,6 +125,7 @@ class Level13Manager : public StoryLevelManager,
   Routine GoToLevel12();
   Routine GoToLevel13();
   Routine GoToLevel14();
+  Routine PutGiftInBag();
   Routine ShowHelp(TextID textID);
   Routine ShowHelpWithGift(TextID textID);
   Routine ShowHelpWithBag(TextID textID);
@@ -117,6 +137,10 @@ class Level13Manager : public StoryLevelManager,
   Level13Dadizi* dadiziScript() const { return _dadiziScript.get(); }
   Level13Santa* santaScript() const { return _santaScript.get(); }
   Level13SantaHintArrow* santaHintArrow() const { return _santaHintArrow.get(); }
+  Level13GiftsManager* giftsManager() const { return _giftsManager.get(); }
+  Level6Bag* bagScript() const { return _bagScript.get(); }
+  const std::vector<Ref<Level13Gift>>& allGifts() const { return _gifts; }
+  DragGestureRecognizer* giftDragGR() const { return _giftDragGR.get(); }
 
  protected:
   void OnSceneStart() override;
@@ -126,12 +150,23 @@ class Level13Manager : public StoryLevelManager,
   std::string PrevArrowRoutine() const override;
 
  private:
+  static float DurationOf(AudioClipID clip);
   float DadiziScreenX() const;
   void PlaceForPhase2();
+  void FindGifts();
+  Routine TapSackForGifts();
+  Routine EncourageUntilFound();
+  Routine FlyFoundGiftIn();
+  Routine DragGiftIntoBag();
+  void RemoveGiftDrag();
 
   Ref<Level13Dadizi> _dadiziScript;
   Ref<Level13Santa> _santaScript;
   Ref<Level13SantaHintArrow> _santaHintArrow;
+  Ref<Level13GiftsManager> _giftsManager;
+  std::vector<Ref<Level13Gift>> _gifts;
+  Ref<Level6Bag> _bagScript;
+  Ref<DragGestureRecognizer> _giftDragGR;
   PressSubscription _signPress;
 };
 

@@ -9,6 +9,8 @@
 #include "engine/core/core.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 
 namespace pb::runner {
 namespace {
@@ -35,10 +37,6 @@ class TouchProbe : public Component {
         Events::Emit("probe", {{"kind", "drag"}, {"dx", world.x - began_.x}});
       }
     }
-    if (input.textEntry().done) {
-      Events::Emit("probe", {{"kind", "typed"}, {"text", input.textEntry().text}});
-      input.textEntry().done = false;
-    }
   }
 
  private:
@@ -62,12 +60,35 @@ class FingerProbe : public Component {
     if (input.GetMouseButtonUp()) Events::Emit("mouse", {{"up", true}});
   }
 };
+void AddCamera(Engine& e) {
+  auto* camera = e.CreateObject("Main Camera");
+  camera->tag = "MainCamera";
+  camera->AddComponent<Camera>();
+}
+
+// A word field with its pivot at its lower-left corner, and a neighbour over
+// that corner: a tap by path must land in the field's middle.
+void AddFields(Engine& e) {
+  auto* canvas = e.CreateObject("Canvas");
+  canvas->AddComponent<RectTransform>()->SetSizeDelta({2048, 1536});
+  canvas->AddComponent<Canvas>();
+  auto field = [&](const char* name, Vector2 pivot, Vector2 at) {
+    auto* image = e.CreateObject(name, canvas)->AddComponent<Image>();
+    image->rectTransform()->SetSizeDelta({300, 80});
+    image->rectTransform()->SetPivot(pivot);
+    image->rectTransform()->SetAnchoredPosition(at);
+    auto* f = image->gameObject()->AddComponent<InputField>();
+    f->onEndEdit.push_back([name](const std::string& text) {
+      Events::Emit("typed", {{"field", name}, {"text", text}});
+    });
+  };
+  field("Field", {0, 0}, {-600, -400});
+  field("Neighbour", {0.5f, 0.5f}, {-600, -440});
+}
 
 void RegisterFixture() {
   SceneRegistry::RegisterScene("RunnerFixture", [](Engine& e) {
-    auto* camera = e.CreateObject("Main Camera");
-    camera->tag = "MainCamera";
-    camera->AddComponent<Camera>();
+    AddCamera(e);
     auto* panel = e.CreateObject("Panel");
     panel->transform().SetPosition({100, 50, 0});
     // The collider's centre is where a tap on the object lands.
@@ -78,9 +99,13 @@ void RegisterFixture() {
     box->size = {80, 80};
     button->AddComponent<TouchProbe>()->nextScene = "RunnerFixtureEnd";
     e.CreateObject("Fingers")->AddComponent<FingerProbe>();
+    AddFields(e);
   });
-  SceneRegistry::RegisterScene(
-      "RunnerFixtureEnd", [](Engine& e) { e.CreateObject("Probe")->AddComponent<TouchProbe>(); });
+  SceneRegistry::RegisterScene("RunnerFixtureEnd", [](Engine& e) {
+    AddCamera(e);
+    e.CreateObject("Probe")->AddComponent<TouchProbe>();
+    AddFields(e);
+  });
 }
 
 struct RunResult {
@@ -89,7 +114,7 @@ struct RunResult {
   std::string errors;
 };
 
-RunResult RunScript(const std::string& scriptText) {
+RunResult RunScript(const std::string& scriptText, int langIdx = 0) {
   RegisterFixture();
   // Unique per process and call: ctest runs the tests side by side.
   static int calls = 0;
@@ -103,6 +128,7 @@ RunResult RunScript(const std::string& scriptText) {
     Options o;
     o.scene = "RunnerFixture";
     o.scriptFile = path;
+    o.langIdx = langIdx;
     code = runner.Run(o);
   }
   std::remove(path.c_str());
@@ -121,7 +147,7 @@ TEST(RunnerTest, FixtureScriptPlaysThroughRealTouches) {
   EXPECT_EQ(r.code, kOk) << r.errors;
   EXPECT_NE(r.events.find(R"("event":"scene","name":"RunnerFixture")"), std::string::npos);
   EXPECT_NE(r.events.find(R"("event":"probe","kind":"tap")"), std::string::npos);
-  EXPECT_NE(r.events.find(R"("event":"probe","kind":"typed","text":"hello")"), std::string::npos);
+  EXPECT_NE(r.events.find(R"("event":"typed","field":"Field","text":"hello")"), std::string::npos);
   // Every line is one JSON object with time and frame first.
   std::istringstream lines(r.events);
   for (std::string line; std::getline(lines, line);)
@@ -155,6 +181,14 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"hold 0,0 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
       {"until probe:tap timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
       {"drag Panel/Button to 0,0 over 86401\n", kBadUsage, ":1: 86401 s is more than a day"},
+      {"type hello\n", kScenarioFailed, ":1: no field has the focus: type hello"},
+      {"tap Canvas/Field\ntype hello\ntype again\n", kScenarioFailed,
+       ":3: no field has the focus"},
+      {"type\n", kBadUsage, ":1: expected: type TEXT"},
+      {"type \"unclosed\n", kBadUsage, ":1: expected: type TEXT"},
+      {"type \"a\" b\n", kBadUsage, ":1: expected: type TEXT"},
+      {"type text:NO_SUCH_TEXT\n", kBadUsage, ":1: unknown text id 'NO_SUCH_TEXT'"},
+      {"type upper text:NONE\n", kBadUsage, ":1: unknown text id 'NONE'"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);
@@ -248,18 +282,43 @@ TEST(RunnerTest, ContentOptionChoosesTheContentRoot) {
   EXPECT_EQ(Platform::Get().resources->contentRoot(), std::filesystem::path(o->contentDir));
 }
 
+TEST(RunnerTest, TypesLiteralsQuotedTextsAndTextWordsInTheCurrentLanguage) {
+  struct Case {
+    const char* line;
+    int langIdx;
+    const char* typed;
+  } cases[] = {
+      {"type  take it  ", 0, "take it"},
+      {"type \"  microscope\"  # leading spaces count", 0, "  microscope"},
+      {"type \"a # \\\"b\\\"\"", 0, R"(a # \"b\")"},
+      {"type \"\"", 0, ""},
+      {"type text:LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN", 0, "Here"},
+      {"type text:LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN", 1, "Тук"},
+      {"type upper text:LEVEL7_CORRECT_WORD_TARGET_MOLECULE", 1, "МИКРОСКОП"},
+      {"type upper", 0, "upper"},
+  };
+  for (auto& c : cases) {
+    auto r = RunScript(std::string("tap Canvas/Field\n") + c.line + "\n", c.langIdx);
+    EXPECT_EQ(r.code, kOk) << c.line << " -> " << r.errors;
+    std::string expected = R"("event":"typed","field":"Field","text":")" + std::string(c.typed) + "\"";
+    EXPECT_NE(r.events.find(expected), std::string::npos) << c.line << " -> " << r.events;
+  }
+}
+
 TEST(RunnerTest, OptionsAreCheckedAndSettingsStored) {
   std::string error;
   const char* bad[] = {"x", "--lang", "fr"};
   EXPECT_FALSE(ParseOptions(3, bad, error));
   EXPECT_EQ(error, "--lang takes en or bg");
-  const char* good[] = {"x", "--lang", "bg", "--subs", "on", "--seed", "7", "--play-through"};
-  auto o = ParseOptions(8, good, error);
+  const char* good[] = {"x",  "--lang",         "bg", "--subs", "on", "--seed",
+                        "7", "--play-through", "--list-scenes"};
+  auto o = ParseOptions(9, good, error);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->langIdx, 1);
   EXPECT_TRUE(o->subtitles);
   EXPECT_EQ(o->seed, 7u);
   EXPECT_TRUE(o->playThrough);
+  EXPECT_TRUE(o->listScenes);
 
   RegisterFixture();
   std::ostringstream events, errors;

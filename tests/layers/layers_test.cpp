@@ -37,11 +37,6 @@ const std::set<std::pair<std::string_view, std::string_view>> kOneScene = {
 // Includes that break a rule today, each on its way out. Delete a line once
 // its include is gone.
 const std::set<std::pair<std::string_view, std::string_view>> kKnownBreaches = {
-    // The clip list becomes manager data that the scene builder sets.
-    {"levels/level01/level1_manager.cpp", "content/data/scene_clip_lists.h"},
-    {"levels/level02/level2_manager.cpp", "content/data/scene_clip_lists.h"},
-    // The credits read their tables from the data layer.
-    {"frontend/credits/credits_wall_of_text.h", "content/data/credits_tables.h"},
 };
 
 std::optional<int> RankOf(std::string_view path) {
@@ -72,7 +67,8 @@ std::optional<std::string> Breach(std::string_view from, std::string_view includ
     return "frontend and levels never include each other";
   if (fromLevels && toLevels) {
     std::string_view mine = LevelFolder(from), theirs = LevelFolder(include);
-    if (mine != theirs && !kSharedLevelFolders.contains(theirs) && !kOneScene.contains({mine, theirs}))
+    if (mine != theirs && !kSharedLevelFolders.contains(theirs) &&
+        !kOneScene.contains({mine, theirs}))
       return "a level includes another level";
   }
   return std::nullopt;

@@ -199,6 +199,14 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level13/Animations/dadizi", {{"idle", 2.0f}, {"flashes", 0.8f}, {"speaks", 1.0f}}},
     {"Level13/Animations/santa", {{"pressed", 0.8f}, {"pressed_bag", 0.8f}, {"idle", 2.0f}}},
     {"Level13/Animations/reindeer", {{"idle", 1.5f}}, {{"deer_nose", 120, 260}}},
+    // The skeletal presents, what flies out of two of them, and the bag.
+    {"Level13/Animations/gift_mushrooms", {{"idle", 2.0f}, {"pressed", 0.6f}}},
+    {"Level13/Animations/gift_orange", {{"idle", 2.0f}, {"pressed", 0.6f}}},
+    {"Level13/Animations/gift_pouch", {{"idle", 2.0f}, {"pressed", 0.6f}}},
+    {"Level13/Animations/gift_purple_bird", {{"idle", 2.0f}, {"pressed", 0.6f}, {"pressed_2", 0.6f}}},
+    {"Level13/Animations/dragon", {{"idle", 0.8f}}},
+    {"Level13/Animations/butterfly", {{"idle", 0.6f}}},
+    {"Level13/Animations/witch_bag", {{"idle", 2.0f}}},
 };
 
 AnimatorStateSpec Looping(std::string_view name) { return {name, 1.0f, true, {}, {}}; }

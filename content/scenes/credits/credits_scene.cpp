@@ -1,5 +1,6 @@
 #include "content/scenes/credits/credits_scene.h"
 
+#include "content/data/credits_tables.h"
 #include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
@@ -71,7 +72,10 @@ void BuildCreditsScene(Engine& e) {
   auto* holder = holderObject->AddComponent<RectTransform>();
   holder->SetAnchors({0.5f, 1}, {0.5f, 1});
   holder->SetSize({760, 100});
-  window->AddComponent<CreditsWallOfText>()->textHolder = holder;
+  auto* wall = window->AddComponent<CreditsWallOfText>();
+  wall->textHolder = holder;
+  wall->credits_en.assign(credits::CreditsEn().begin(), credits::CreditsEn().end());
+  wall->credits_bg.assign(credits::CreditsBg().begin(), credits::CreditsBg().end());
 
   // ---- the fade panel over everything; its collider swallows touches when leaving ----
   Image* fade = FullScreenPanel(e, "FadePanel", ui, PanelCollider::FullScreen);

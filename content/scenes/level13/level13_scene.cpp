@@ -3,16 +3,21 @@
 #include <string>
 
 #include "content/data/scene_clip_lists.h"
+#include "content/scenes/level13/level13_gifts.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/scene/fader_script.h"
 #include "framework/input/press_gesture_recognizer.h"
+#include "levels/level06/level6_bag.h"
 #include "levels/level13/level13_dadizi.h"
+#include "levels/level13/level13_gift.h"
 #include "levels/level13/level13_manager.h"
 #include "levels/level13/level13_santa.h"
 #include "levels/level13/level13_santa_hint_arrow.h"
@@ -24,6 +29,12 @@ namespace pb {
 namespace {
 
 constexpr int kActorOrder = 40;
+// Behind the presents (26 and up): they fly out of his sack in front of him.
+constexpr int kSantaOrder = 20;
+// The witch's bag over every present; Dadizi's goes in between its body and
+// its front, and flies in above them all.
+constexpr int kBagBodyOrder = 76, kBagEnvelopeOrder = 78, kBagFrontOrder = 80;
+constexpr int kGiftGlowOrder = 83, kGiftFireworksOrder = 86;
 constexpr Vector2 kNarratorAt{-722, 496};
 
 // Dadizi's picture stands well above her object's origin: her two drops
@@ -89,7 +100,7 @@ Level13DeerNose* AddDeerNose(Engine& e, GameObject* reindeer, SkeletonAnimation*
 // (-93, -5) at 0.7.
 Level13Santa* AddSanta(Engine& e, GameObject* ui) {
   GameObject* o = e.CreateObject("Santa");
-  AddSkeleton(o, "Level13/Animations/santa", "idle", kActorOrder);
+  AddSkeleton(o, "Level13/Animations/santa", "idle", kSantaOrder);
   auto* full = o->AddComponent<BoxCollider2D>();
   full->size = {2000, 1100};
   full->offset = {150, 0};
@@ -103,7 +114,7 @@ Level13Santa* AddSanta(Engine& e, GameObject* ui) {
 
   GameObject* reindeer = e.CreateObject("Reindeer", o);
   reindeer->transform().SetLocalPosition({-750, 0, 0});
-  SkeletonAnimation* deer = AddSkeleton(reindeer, "Level13/Animations/reindeer", "idle", kActorOrder);
+  SkeletonAnimation* deer = AddSkeleton(reindeer, "Level13/Animations/reindeer", "idle", kSantaOrder);
 
   auto* santa = o->AddComponent<Level13Santa>();
   santa->fullCollider = full;
@@ -118,6 +129,36 @@ Level13Santa* AddSanta(Engine& e, GameObject* ui) {
   return santa;
 }
 
+// Dadizi's bag, waiting off until her present is to go in. Enlarged, its
+// collider stays clear of the present in the middle: a tap there is no drop.
+GameObject* AddBag(Engine& e) {
+  GameObject* o = e.CreateObject("Bag");
+  o->transform().SetPosition({-800, -380, 0});
+  o->transform().SetLocalScale({0.5f, 0.5f, 1});
+  AddSkeleton(o, "Level13/Animations/witch_bag", "idle", kBagBodyOrder);
+  o->AddComponent<BoxCollider2D>()->size = {360, 360};
+  auto* bag = o->AddComponent<Level6Bag>();
+  bag->envelopeSortingOrder = kBagEnvelopeOrder;
+  bag->enlargedPosition = {-560, -300, 0};
+  bag->bagFront = PlaceSprite(e, "BagFront", "Level13/Images/bag_front", {-800, -410}, {180, 100},
+                              kBagFrontOrder, o)
+                      ->gameObject();
+  bag->bagHandleFront = PlaceSprite(e, "BagHandleFront", "Level13/Images/bag_handle_front",
+                                    {-800, -300}, {150, 40}, kBagFrontOrder, o)
+                            ->gameObject();
+  o->SetActive(false);
+  return o;
+}
+
+// A panel's picture beside its text.
+void BoardPicture(Engine& e, GameObject* board, const char* sprite) {
+  auto* picture = e.CreateObject("Picture", board)->AddComponent<Image>();
+  picture->SetSprite(sprite);
+  picture->rectTransform()->SetSize({300, 300});
+  picture->gameObject()->transform().SetLocalPosition({-420, 0, 0});
+  picture->raycastTarget = false;
+}
+
 }  // namespace
 
 void BuildLevel13Scene(Engine& e) {
@@ -128,6 +169,14 @@ void BuildLevel13Scene(Engine& e) {
   Level13Dadizi* dadizi = AddDadizi(e, s.ui);
   GameObject* sign = AddSign(e);
   Level13Santa* santa = AddSanta(e, s.ui);
+  Level13Presents presents = AddLevel13Presents(e);
+  GameObject* glow = PlaceSprite(e, "DadiziGiftBackground", "Level13/Images/gift_glow", {0, 0},
+                                 {600, 600}, kGiftGlowOrder)
+                         ->gameObject();
+  glow->SetActive(false);
+  ParticleSystem* fireworks = Sparkles(e, "DadiziGiftFireworks", {0, 0}, kGiftFireworksOrder);
+  fireworks->gameObject()->SetActive(false);
+  GameObject* bag = AddBag(e);
   auto* snow = e.CreateObject("Snow")->AddComponent<Level13Snow>();
 
   Level3LadybirdScript* narrator = AddNarrator(e, s.ui, kNarratorAt, 0.6f, {-1000, 0, 0});
@@ -142,8 +191,10 @@ void BuildLevel13Scene(Engine& e) {
   AddPanels(s, "Panel", [&](GameObject* ui) {
     withGift = ExplanationBoard(e, "PanelWithGift", ui);
     withGiftText = BoardText(e, "PanelWithGiftText", withGift, {200, 0, 0}, {900, 700});
+    BoardPicture(e, withGift, "Level13/Images/panel_gift");
     withBag = ExplanationBoard(e, "PanelWithBag", ui);
     withBagText = BoardText(e, "PanelWithBagText", withBag, {200, 0, 0}, {900, 700});
+    BoardPicture(e, withBag, "Level13/Images/panel_bag");
   });
 
   auto* m = managerObject->AddComponent<Level13Manager>();
@@ -156,6 +207,11 @@ void BuildLevel13Scene(Engine& e) {
   m->sign = sign;
   m->signVisualCue = Sparkles(e, "SignVisualCue", {-120, -330}, kActorOrder + 5);
   m->santa = santa->gameObject();
+  m->giftsHolder = presents.holder;
+  m->dadizisGift = presents.dadizisGift;
+  m->dadiziGiftBackground = glow;
+  m->dadiziGiftFireworks = fireworks;
+  m->bag = bag;
   m->panelWithGift = withGift;
   m->panelWithGiftText = withGiftText;
   m->panelWithBag = withBag;

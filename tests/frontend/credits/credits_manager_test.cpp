@@ -57,6 +57,15 @@ class CreditsScene : public test::FrontEndScene {
     return out;
   }
 
+  // The bird's sounds started, looping or not (the volume stands between).
+  int BirdSounds(bool loop) const {
+    int n = 0;
+    for (auto& e : events)
+      n += e.starts_with("sfx clip=CREDITS_SFX_BIRD ") &&
+           e.find(loop ? "loop=true" : "loop=false") != std::string::npos;
+    return n;
+  }
+
   CreditsManager* m = nullptr;
   CreditsBird* bird = nullptr;
 };
@@ -86,7 +95,7 @@ TEST_F(CreditsManagerTest, ATapOnTheBirdAtHomeChirpsOnceAndLeavesItThere) {
   const Vector3 home = bird->transform().position();
   Tap("Bird");
   EXPECT_EQ(BirdAnimation(), "pressed");
-  EXPECT_EQ(Count("sfx clip=CREDITS_SFX_BIRD loop=false"), 1);
+  EXPECT_EQ(BirdSounds(false), 1);
   EXPECT_EQ(bird->transform().position(), home);
   Seconds(1);
   EXPECT_EQ(BirdAnimation(), "idle");
@@ -101,8 +110,8 @@ TEST_F(CreditsManagerTest, ADraggedBirdFliesHomeAtItsSpeedWithItsLoopingSound) {
   End(from + Vector2{480, 0});
   // Dragged by the finger's whole travel; on its way since this frame.
   EXPECT_NEAR(bird->transform().position().x, home.x + 480, 8);
-  EXPECT_EQ(Count("sfx clip=CREDITS_SFX_BIRD loop=true"), 1);
-  EXPECT_EQ(Count("sfx clip=CREDITS_SFX_BIRD loop=false"), 0);  // no pressed reaction
+  EXPECT_EQ(BirdSounds(true), 1);
+  EXPECT_EQ(BirdSounds(false), 0);  // no pressed reaction
   EXPECT_EQ(BirdAnimation(), "pressed");
   Seconds(0.5);
   EXPECT_NEAR(bird->transform().position().x, home.x + 480 - 232.5f, 8);  // 450 units a second
@@ -124,7 +133,7 @@ TEST_F(CreditsManagerTest, ABirdCaughtInFlightStopsThereAndReleasedGoesHomeWitho
   Seconds(0.3);
   EXPECT_EQ(bird->transform().position(), caught);  // stopped where it was
   End(caught.xy());
-  EXPECT_EQ(Count("sfx clip=CREDITS_SFX_BIRD loop=false"), 0);
+  EXPECT_EQ(BirdSounds(false), 0);
   ASSERT_TRUE(RunUntil([&] { return bird->transform().position() == home; }, 3));
   Seconds(kFrame);
   EXPECT_EQ(BirdAnimation(), "idle");

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "content/data/credits_tables.h"
 #include "engine/physics/collider2d.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -20,6 +21,9 @@ constexpr float kWindowHeight = 600;
 // pinned to the window's top; measured by the fixed headless metrics.
 class CreditsWallOfTextTest : public test::TouchScene {
  protected:
+  static std::vector<CreditsWallOfText::TextEntry> Table(std::span<const credits::TextEntry> t) {
+    return {t.begin(), t.end()};
+  }
   CreditsWallOfText* MakeWall(std::vector<CreditsWallOfText::TextEntry> en = {}) {
     GameObject* window = engine.CreateObject("Window");
     window->AddComponent<RectTransform>()->SetSize({400, kWindowHeight});
@@ -30,7 +34,8 @@ class CreditsWallOfTextTest : public test::TouchScene {
     holder->SetSize({400, 100});
     wall = window->AddComponent<CreditsWallOfText>();
     wall->textHolder = holder;
-    if (!en.empty()) wall->credits_en = std::move(en);
+    wall->credits_en = en.empty() ? Table(credits::CreditsEn()) : std::move(en);
+    wall->credits_bg = Table(credits::CreditsBg());
     engine.Step(kFrame);  // Start: laid out and scrolling
     return wall;
   }
