@@ -3,12 +3,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/runner/targeting.h"
 #include "engine/core/events.h"
 #include "engine/physics/collider2d.h"
 #include "framework/ui/adult_verification_script.h"
+#include "framework/ui/inter_activities_navigation_handler.h"
 
 namespace pb::runner {
 namespace {
@@ -19,7 +22,6 @@ constexpr float kHalfWidth = 1024, kHalfHeight = 768, kFarOff = 4000;
 // How long a scene may take to be left: fresh, and once the monkey stops.
 constexpr double kFreshLeaveSeconds = 45;
 constexpr double kLeaveSeconds = 90;
-constexpr double kLeaveStepSeconds = 0.5;
 
 std::string Point(Vector2 p) {
   char text[64];
@@ -142,37 +144,17 @@ size_t Monkey::SceneLoads() const {
   return n;
 }
 
-bool Monkey::TapIfTappable(const char* path) {
-  if (!IsInReach(runner_.engine(), path)) return false;
-  return Play(std::string("tap ") + path, "monkey-leave") == kOk;
-}
-
-// Releases every finger, then goes for the arrows (and the question's Yes)
-// the way a child would, a panel in front of them tapped away, until another
-// scene loads.
-int Monkey::LeaveThroughArrows(double seconds, bool& left) {
-  Engine& engine = runner_.engine();
-  left = false;
-  if (int rc = Play("focus-lost", "monkey-leave"); rc != kOk) return rc;
+// Every finger up and the parental gate answered, then out through the
+// arrows as a script's `leave` goes (the question's Yes, a waiting panel).
+bool Monkey::Leave(const std::string& how, double seconds, const std::string& name) {
   pressed_ = false;
+  if (Play("focus-lost", name) != kOk) return false;
+  auto* gate = runner_.engine().FindObjectOfType<AdultVerificationScript>();
+  if (gate && !gate->failed() && !gate->succeeded() && Play("gate fail", name) != kOk) return false;
   const size_t loads = SceneLoads();
-  const double end = engine.time().unscaledTime + seconds;
-  for (int i = 0; engine.time().unscaledTime < end; ++i) {
-    auto* gate = engine.FindObjectOfType<AdultVerificationScript>();
-    if (gate && !gate->failed() && !gate->succeeded()) {
-      if (int rc = Play("gate fail", "monkey-leave"); rc != kOk) return rc;
-    }
-    // Yes when the question is up, an arrow every other try, else the panel in front.
-    bool tapped = TapIfTappable("NavigationDialog/Yes");
-    if (!tapped && i % 2 == 0) tapped = TapIfTappable(i % 4 == 0 ? "NextArrow" : "PrevArrow");
-    if (!tapped) TapIfTappable("FadePanel");
-    engine.RunSeconds(kLeaveStepSeconds);
-    if (SceneLoads() != loads) {
-      left = true;
-      break;
-    }
-  }
-  return kOk;
+  std::ostringstream line;
+  line << "leave" << how << " timeout " << seconds;
+  return Play(line.str(), name) == kOk && SceneLoads() != loads;
 }
 
 // A scene is held to its arrows only when a fresh one can be left through
@@ -184,10 +166,18 @@ int Monkey::Run(int events, const std::string& scene) {
     errors_ << "scene " << scene << " is not registered\n";
     return false;
   };
-  bool leavesFresh = false;
   if (!load()) return kScenarioFailed;
-  if (int rc = LeaveThroughArrows(kFreshLeaveSeconds, leavesFresh); rc != kOk) return rc;
-  if (!load()) return kScenarioFailed;
+  std::optional<std::string> way;
+  if (engine.FindObjectOfType<InterActivitiesNavigationHandler>()) {
+    for (const char* how : {"", " back"}) {
+      if (Leave(how, kFreshLeaveSeconds, "monkey, trying a fresh " + scene)) {
+        way = how;
+        break;
+      }
+      if (!load()) return kScenarioFailed;
+    }
+    if (way && !load()) return kScenarioFailed;
+  }
 
   for (int i = 0; i < events; ++i) {
     if (int rc = Play(NextLine(), "monkey"); rc != kOk) {
@@ -200,17 +190,15 @@ int Monkey::Run(int events, const std::string& scene) {
     if (int rc = Play("release", "monkey"); rc != kOk) return rc;
   }
   errors_ << "monkey: " << scene << ": " << events << " events";
-  if (!leavesFresh) {
-    errors_ << "; its arrows do not lead out of a fresh scene\n";
+  if (!way) {
+    errors_ << "; no arrow leads out of a fresh scene\n";
     return kOk;
   }
   if (engine.sceneName() != scene) {
     errors_ << "; went on to " << engine.sceneName() << "\n";
     return kOk;
   }
-  bool left = false;
-  if (int rc = LeaveThroughArrows(kLeaveSeconds, left); rc != kOk) return rc;
-  if (!left) {
+  if (!Leave(*way, kLeaveSeconds, "monkey, leaving " + scene)) {
     errors_ << "; could no longer be left through its arrows within " << kLeaveSeconds << " s\n";
     return kScenarioFailed;
   }

@@ -50,9 +50,8 @@ class Monkey {
   std::string RandomSeconds(double max);
   std::string RandomText();
   int Play(const std::string& line, const std::string& name);
-  // Sets `left` when another scene loaded in time.
-  int LeaveThroughArrows(double seconds, bool& left);
-  bool TapIfTappable(const char* path);
+  // Whether another scene loaded through the arrows (`how`: "" or " back") in time.
+  bool Leave(const std::string& how, double seconds, const std::string& name);
   size_t SceneLoads() const;
 
   Runner& runner_;

@@ -48,14 +48,6 @@ std::filesystem::path NewExpansionFolder() {
                  std::to_string(runners++));
 }
 
-// At least one frame; in double and clamped, so no duration overflows the count.
-int FramesFor(float seconds) {
-  constexpr double kMaxFrames = double(kMaxScriptSeconds) * 60;
-  const double frames = std::round(double(seconds) * 60);
-  if (!(frames >= 1)) return 1;
-  return int(std::min(frames, kMaxFrames));
-}
-
 // A script or list: a regular file of bounded size, or `why` says what it is.
 bool ReadFile(const std::string& path, std::string& out, std::string& why) {
   FileContents file = ReadBoundedFile(path, FileKind::Script);
@@ -68,6 +60,14 @@ bool ReadFile(const std::string& path, std::string& out, std::string& why) {
 }
 
 }  // namespace
+
+// At least one frame; in double and clamped, so no duration overflows the count.
+int FramesFor(float seconds) {
+  constexpr double kMaxFrames = double(kMaxScriptSeconds) * 60;
+  const double frames = std::round(double(seconds) * 60);
+  if (!(frames >= 1)) return 1;
+  return int(std::min(frames, kMaxFrames));
+}
 
 Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), events_(events) {
   auto platform = Platform::MakeHeadless();
@@ -106,6 +106,7 @@ Runner::~Runner() {
 
 void Runner::ApplySettings(const Options& o) {
   Random::InitState(o.seed);
+  seed_ = o.seed;
   auto& prefs = *Platform::Get().preferences;
   prefs.SetInt("langIdx", o.langIdx);
   prefs.SetInt("hasSubs", o.subtitles ? 1 : 0);
@@ -440,6 +441,10 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     case K::FocusLost:
       LoseFocus();
       return kOk;
+    case K::Storm:
+      return Storm(c);
+    case K::Leave:
+      return Leave(c, name);
   }
   return kOk;
 }

@@ -16,6 +16,9 @@ namespace pb::runner {
 
 enum ExitCode { kOk = 0, kScenarioFailed = 1, kBadUsage = 2 };
 
+// Engine frames of a gesture lasting `seconds`; at least one.
+int FramesFor(float seconds);
+
 // Plays the game headless, driving it with a script through the real touch
 // path and writing what happens as JSON lines.
 class Runner {
@@ -54,6 +57,9 @@ class Runner {
   void LoseFocus();
   // Types into the focused field and ends its edit, as the keyboard's done.
   int Type(const Command& c, const std::string& name);
+  int Storm(const Command& c);
+  int Leave(const Command& c, const std::string& name);
+  bool SceneLoadedSince(size_t eventIndex) const;
   int Fail(const Command& c, const std::string& name, const std::string& why);
 
   std::ostream& errors_;
@@ -71,6 +77,7 @@ class Runner {
     Vector2 at;
   };
   std::optional<HeldFinger> held_;
+  uint64_t seed_ = 1;
 };
 
 }  // namespace pb::runner

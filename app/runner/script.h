@@ -42,17 +42,27 @@ struct EventPattern {
 //   until-visible OBJECT [size UNITS] [timeout S]
 //   tap-each PARENT/PREFIX* [size UNITS] until EVENT [timeout S]
 //   gate pass|fail
+//   storm N over S [sparing OBJECT...]
+//       N taps and drags from the seeded source over S seconds: on colliders,
+//       anywhere, some ending off-screen; none on the arrows or the spared objects
+//   leave [back] [timeout S]
+//       through the arrows whatever the state: the waiting panel tapped, Next
+//       (Prev with `back`), Yes when asked, again, until a scene loads
 // EVENT is NAME[:VALUE] [KEY=VALUE|KEY~=TEXT...].
 struct Command {
   enum class Kind {
     Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate,
     // A first finger kept down, a second finger while it is, every touch cancelled.
-    Press, Release, SecondFinger, FocusLost
+    Press, Release, SecondFinger, FocusLost,
+    Storm, Leave
   };
   Kind kind;
   int line = 0;
   std::string source;
   float seconds = 0;  // wait, hold, over, timeout
+  int count = 0;      // storm: its touches
+  std::vector<std::string> spared;  // storm: objects it keeps off besides the arrows
+  bool back = false;                // leave: through the previous arrow
   Target target;
   Target to;              // drag, second-finger
   Vector2 delta;          // swipe, world units

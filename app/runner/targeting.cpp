@@ -6,7 +6,6 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/tintable.h"
-#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 
 namespace pb::runner {
@@ -18,31 +17,31 @@ std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, st
     why = "no active object '" + target.path + "'";
     return std::nullopt;
   }
-  if (auto* collider = object->GetComponent<Collider2D>()) return collider->bounds().center.xy();
+  return ObjectWorldPoint(*object);
+}
+
+Vector2 ObjectWorldPoint(GameObject& object) {
+  if (auto* collider = object.GetComponent<Collider2D>()) return collider->bounds().center.xy();
   // A UI element: the middle of its rect, wherever its pivot is.
-  if (auto* rect = object->GetComponent<RectTransform>()) {
+  if (auto* rect = object.GetComponent<RectTransform>()) {
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
     return ((corners[0] + corners[2]) * 0.5f).xy();
   }
-  return object->transform().position().xy();
+  return object.transform().position().xy();
 }
 
 namespace {
-
-bool IsOnScreen(Engine& engine, Vector2 world) {
-  const Vector2 pixel = WorldToPixel(engine, world);
-  auto& screen = *Platform::Get().screen;
-  return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= float(screen.width()) &&
-         pixel.y <= float(screen.height());
-}
 
 bool IsObjectInViewAndTappable(Engine& engine, GameObject* object, float minSize) {
   auto* collider = object ? object->GetComponent<Collider2D>() : nullptr;
   if (!collider || !collider->enabled()) return false;
   const Bounds bounds = collider->bounds();
   if (std::min(bounds.size().x, bounds.size().y) < minSize) return false;
-  return IsOnScreen(engine, bounds.center.xy());
+  const Vector2 pixel = WorldToPixel(engine, bounds.center.xy());
+  auto& screen = *Platform::Get().screen;
+  return pixel.x >= 0 && pixel.y >= 0 && pixel.x <= float(screen.width()) &&
+         pixel.y <= float(screen.height());
 }
 
 bool IsDrawn(GameObject& object) {
@@ -54,15 +53,6 @@ bool IsDrawn(GameObject& object) {
 
 bool IsInViewAndTappable(Engine& engine, const Target& target, float minSize) {
   return IsObjectInViewAndTappable(engine, engine.FindPath(target.path), minSize);
-}
-
-bool IsInReach(Engine& engine, const std::string& path) {
-  GameObject* object = engine.FindPath(path);
-  if (!object) return false;
-  if (IsObjectInViewAndTappable(engine, object, 1)) return true;
-  auto* button = object->GetComponent<Button>();
-  if (!button || !button->enabled() || !button->interactable || !IsDrawn(*object)) return false;
-  return IsOnScreen(engine, object->transform().position().xy());
 }
 
 GameObject* FirstTappableChild(Engine& engine, const std::string& pattern, float minSize) {

@@ -10,14 +10,12 @@ namespace pb::runner {
 // The world point a script target names: coordinates as given, or the centre
 // of the object's first collider, else of its UI rect, else its position.
 std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, std::string& why);
+Vector2 ObjectWorldPoint(GameObject& object);
 
 // Whether the object's first collider has its centre on screen and its
 // smaller side at least `minSize` world units: a moving, growing object that
 // a tap can now reach.
 bool IsInViewAndTappable(Engine& engine, const Target& target, float minSize);
-// Whether the object can be touched now: a collider in view and tappable
-// (above), or an interactable, drawn UI button with its centre on screen.
-bool IsInReach(Engine& engine, const std::string& path);
 // For "PARENT/PREFIX*": the first active child of PARENT whose name starts
 // with PREFIX, whose collider is in view and tappable (above), and that is
 // drawn (not fully transparent). Null when none is.

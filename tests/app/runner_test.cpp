@@ -189,6 +189,13 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"type \"a\" b\n", kBadUsage, ":1: expected: type TEXT"},
       {"type text:NO_SUCH_TEXT\n", kBadUsage, ":1: unknown text id 'NO_SUCH_TEXT'"},
       {"type upper text:NONE\n", kBadUsage, ":1: unknown text id 'NONE'"},
+      {"storm 0 over 5\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"storm 10\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"storm 10 over 0\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"storm 10 over 2 sparing\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"leave soon\n", kBadUsage, ":1: expected: leave [back] [timeout SECONDS]"},
+      {"leave back timeout 0\n", kBadUsage, ":1: expected: leave [back] [timeout SECONDS]"},
+      {"leave timeout 1\n", kScenarioFailed, ":1: leave: the scene has no arrows"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);
