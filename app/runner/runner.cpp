@@ -69,7 +69,10 @@ int FramesFor(float seconds) {
   return int(std::min(frames, kMaxFrames));
 }
 
-Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), events_(events) {
+Runner::Runner(std::ostream* events, std::ostream& errors, std::ostream* transcript)
+    : errors_(errors),
+      events_(events),
+      transcript_(transcript ? std::make_unique<Transcript>(*transcript, 0) : nullptr) {
   auto platform = Platform::MakeHeadless();
   platform->preferences = std::make_unique<EventPreferences>();
   platform->fileReader = std::make_unique<LocalFileReader>(kReadChunkBytes);
@@ -86,7 +89,9 @@ Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), ev
   previousEventSink_ =
       Events::SetSink([this](std::string_view event, const std::vector<EventField>& fields) {
         const auto& t = engine_ ? engine_->time() : TimeState{};
-        events_.Add({t.time, t.frameCount, std::string(event), fields});
+        RecordedEvent e{t.time, t.frameCount, std::string(event), fields};
+        if (transcript_) transcript_->Add(e);
+        events_.Add(std::move(e));
       });
   previousLogSink_ = Log::SetSink([](LogLevel level, std::string_view line) {
     Events::Emit("log", {{"level", ToString(level)}, {"text", std::string(line)}});
@@ -95,6 +100,7 @@ Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), ev
 
 Runner::~Runner() {
   engine_.reset();
+  if (transcript_) transcript_->Finish();
   if (!expansionFolder_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(expansionFolder_, ec);
@@ -428,6 +434,10 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     case K::Gate:
       if (!AnswerGate(c.passGate, why)) return Fail(c, name, why);
       return kOk;
+    case K::Storm:
+      return Storm(c);
+    case K::Leave:
+      return Leave(c, name);
     case K::Press:
       if (!Press(c.target, why)) return Fail(c, name, why);
       return kOk;
@@ -441,10 +451,6 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     case K::FocusLost:
       LoseFocus();
       return kOk;
-    case K::Storm:
-      return Storm(c);
-    case K::Leave:
-      return Leave(c, name);
   }
   return kOk;
 }

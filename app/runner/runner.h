@@ -8,6 +8,7 @@
 #include "app/runner/event_log.h"
 #include "app/runner/options.h"
 #include "app/runner/script.h"
+#include "app/runner/transcript.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
@@ -23,8 +24,9 @@ int FramesFor(float seconds);
 // path and writing what happens as JSON lines.
 class Runner {
  public:
-  // Events go to `events` (may be null); failures are described on `errors`.
-  Runner(std::ostream* events, std::ostream& errors);
+  // Events go to `events` (may be null); failures are described on `errors`;
+  // a readable transcript goes to `transcript` when one is given.
+  Runner(std::ostream* events, std::ostream& errors, std::ostream* transcript = nullptr);
   ~Runner();
   Runner(const Runner&) = delete;
   Runner& operator=(const Runner&) = delete;
@@ -49,21 +51,22 @@ class Runner {
   bool Resolve(const Target& target, Vector2& pixel, std::string& why);
   void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
   bool AnswerGate(bool pass, std::string& why);
+  // Types into the focused field and ends its edit, as the keyboard's done.
+  int Type(const Command& c, const std::string& name);
+  int Storm(const Command& c);
+  int Leave(const Command& c, const std::string& name);
+  bool SceneLoadedSince(size_t eventIndex) const;
   // The first finger kept down across commands (press .. release).
   bool Press(const Target& target, std::string& why);
   void Release();
   bool SecondFinger(const Command& c, std::string& why);
   // As the window does when it loses the focus.
   void LoseFocus();
-  // Types into the focused field and ends its edit, as the keyboard's done.
-  int Type(const Command& c, const std::string& name);
-  int Storm(const Command& c);
-  int Leave(const Command& c, const std::string& name);
-  bool SceneLoadedSince(size_t eventIndex) const;
   int Fail(const Command& c, const std::string& name, const std::string& why);
 
   std::ostream& errors_;
   EventLog events_;
+  std::unique_ptr<Transcript> transcript_;
   std::unique_ptr<Platform> previousPlatform_;
   // This runner's own expansion folder, removed with it.
   std::filesystem::path expansionFolder_;
@@ -72,12 +75,12 @@ class Runner {
   Log::Sink previousLogSink_;
   Events::Sink previousEventSink_;
   int nextFinger_ = 0;
+  uint64_t seed_ = 1;
   struct HeldFinger {
     int id;
     Vector2 at;
   };
   std::optional<HeldFinger> held_;
-  uint64_t seed_ = 1;
 };
 
 }  // namespace pb::runner

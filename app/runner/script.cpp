@@ -80,6 +80,30 @@ bool TrailingSeconds(std::vector<std::string>& words, const char* keyword, float
   return true;
 }
 
+constexpr float kDefaultLeaveTimeout = 30.0f;
+constexpr int kMostStormTouches = 100000;
+
+// storm N over S [sparing OBJECT...]
+bool ParseStorm(const std::vector<std::string>& words, Command& c) {
+  if (words.size() < 4 || words[2] != "over") return false;
+  if (words.size() > 4) {
+    if (words[4] != "sparing" || words.size() == 5) return false;
+    c.spared.assign(words.begin() + 5, words.end());
+  }
+  const std::string& n = words[1];
+  auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), c.count);
+  return ec == std::errc() && p == n.data() + n.size() && c.count > 0 &&
+         c.count <= kMostStormTouches && ParseFloat(words[3], c.seconds) && c.seconds > 0;
+}
+
+// leave [back] [timeout S]
+bool ParseLeave(std::vector<std::string> words, Command& c) {
+  c.seconds = kDefaultLeaveTimeout;
+  if (!TrailingSeconds(words, "timeout", c.seconds) || c.seconds <= 0) return false;
+  c.back = words.size() == 2 && words[1] == "back";
+  return words.size() == (c.back ? 2u : 1u);
+}
+
 // press TARGET | release | second-finger TARGET [to TARGET] [over S] | focus-lost.
 // Nothing when `words` is none of these; else "" or the usage on a bad line.
 std::optional<std::string> ParseFingerCommand(std::vector<std::string> words, Command& c) {
@@ -107,30 +131,6 @@ std::optional<std::string> ParseFingerCommand(std::vector<std::string> words, Co
     return std::nullopt;
   }
   return std::string();
-}
-
-constexpr float kDefaultLeaveTimeout = 30.0f;
-constexpr int kMostStormTouches = 100000;
-
-// storm N over S [sparing OBJECT...]
-bool ParseStorm(const std::vector<std::string>& words, Command& c) {
-  if (words.size() < 4 || words[2] != "over") return false;
-  if (words.size() > 4) {
-    if (words[4] != "sparing" || words.size() == 5) return false;
-    c.spared.assign(words.begin() + 5, words.end());
-  }
-  const std::string& n = words[1];
-  auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), c.count);
-  return ec == std::errc() && p == n.data() + n.size() && c.count > 0 &&
-         c.count <= kMostStormTouches && ParseFloat(words[3], c.seconds) && c.seconds > 0;
-}
-
-// leave [back] [timeout S]
-bool ParseLeave(std::vector<std::string> words, Command& c) {
-  c.seconds = kDefaultLeaveTimeout;
-  if (!TrailingSeconds(words, "timeout", c.seconds) || c.seconds <= 0) return false;
-  c.back = words.size() == 2 && words[1] == "back";
-  return words.size() == (c.back ? 2u : 1u);
 }
 
 }  // namespace
@@ -243,14 +243,14 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
       if (words.size() != 2 || (words[1] != "pass" && words[1] != "fail"))
         return fail("expected: gate pass|fail");
       c.passGate = words[1] == "pass";
-    } else if (auto usage = ParseFingerCommand(words, c)) {
-      if (!usage->empty()) return fail(*usage);
     } else if (verb == "storm") {
       c.kind = Command::Kind::Storm;
       if (!ParseStorm(words, c)) return fail("expected: storm TOUCHES over SECONDS [sparing OBJECT...]");
     } else if (verb == "leave") {
       c.kind = Command::Kind::Leave;
       if (!ParseLeave(words, c)) return fail("expected: leave [back] [timeout SECONDS]");
+    } else if (auto usage = ParseFingerCommand(words, c)) {
+      if (!usage->empty()) return fail(*usage);
     } else {
       return fail("unknown command '" + verb + "'");
     }

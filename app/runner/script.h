@@ -52,9 +52,9 @@ struct EventPattern {
 struct Command {
   enum class Kind {
     Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate,
+    Storm, Leave,
     // A first finger kept down, a second finger while it is, every touch cancelled.
-    Press, Release, SecondFinger, FocusLost,
-    Storm, Leave
+    Press, Release, SecondFinger, FocusLost
   };
   Kind kind;
   int line = 0;

@@ -231,6 +231,8 @@ void AnimationState::Apply(Skeleton& skeleton) const {
   for (auto& entry : tracks_) {
     if (!entry || entry->delay > 0) continue;
     float t = entry->animationTime();
+    if (const auto& opacity = entry->animation().opacityKeys; !opacity.empty())
+      skeleton.color.a = SampleOpacity(opacity, t);
     for (auto& [index, keys] : entry->animation().boneKeys) {
       if (keys.empty() || index < 0 || size_t(index) >= bones.size()) continue;
       Vector2 offset{keys.back().x, keys.back().y};

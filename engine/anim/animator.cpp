@@ -5,11 +5,14 @@
 //     "states": {
 //       "Idle": {"duration": 1, "loop": true},
 //       "ShowSettings": {"duration": 0.5, "next": "Idle",
-//                        "events": [{"time": 0.5, "method": "DidShow", "float": 1}]}
+//                        "events": [{"time": 0.5, "method": "DidShow", "float": 1}]},
+//       "FadeAway": {"duration": 0.5,
+//                    "opacity": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}]}
 //     }
 //   }
 //
 // An event's parameter is its "int", "float" or "string" member, if any.
+// Keyed opacity acts on the object's own sprite or graphic.
 #include "engine/anim/animator.h"
 
 #include <algorithm>
@@ -22,6 +25,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/render/tintable.h"
 
 namespace pb {
 
@@ -61,6 +65,7 @@ std::shared_ptr<const AnimatorData> ParseAnimatorData(std::string_view json,
     std::stable_sort(
         s.events.begin(), s.events.end(),
         [](const AnimatorEvent& a, const AnimatorEvent& b) { return a.time < b.time; });
+    s.opacityKeys = ParseOpacityKeys(st["opacity"]);
     data->states.push_back(std::move(s));
   }
   return data;
@@ -136,7 +141,20 @@ float Animator::normalizedTime() const {
   return state_->duration > 0 ? time_ / state_->duration : 1;
 }
 
+void Animator::ApplyOpacity() {
+  if (!state_ || state_->opacityKeys.empty()) return;
+  const float d = state_->duration;
+  const float t = state_->loop && d > 0 ? std::fmod(time_, d) : std::min(time_, d);
+  if (auto* drawn = GetComponent<Tintable>())
+    drawn->SetOpacity(SampleOpacity(state_->opacityKeys, t));
+}
+
 void Animator::Animate(float deltaTime) {
+  Advance(deltaTime);
+  ApplyOpacity();
+}
+
+void Animator::Advance(float deltaTime) {
   if (!state_ || !gameObject()) return;
   // Keep what this step is about: an event may play another state.
   std::shared_ptr<const AnimatorData> keep = data_;

@@ -6,8 +6,6 @@
 #include "engine/core/utf8.h"
 
 namespace pb {
-namespace {
-
 // Kept apart so other systems only need their own way to find the program.
 std::optional<std::filesystem::path> ProgramDirectory() {
 #if defined(__linux__)
@@ -17,6 +15,8 @@ std::optional<std::filesystem::path> ProgramDirectory() {
 #endif
   return std::nullopt;
 }
+
+namespace {
 
 std::string Printable(std::string_view text) {
   std::string out;

@@ -19,6 +19,8 @@ inline constexpr std::array<std::string_view, 2> kFontExtensions{".ttf", ".otf"}
 inline constexpr std::array<std::string_view, 2> kTextExtensions{".txt", ".json"};
 inline constexpr std::array<std::string_view, 3> kDataExtensions{".bytes", ".bin", ".json"};
 
+// The folder of the running program, where the system tells it.
+std::optional<std::filesystem::path> ProgramDirectory();
 // `<dir of the program>/content` when it exists, else `./content`.
 std::filesystem::path DefaultContentRoot();
 

@@ -43,23 +43,6 @@ class TouchProbe : public Component {
   Vector2 began_;
 };
 
-// Tells every touch phase change, with how many fingers are down.
-class FingerProbe : public Component {
-  PB_COMPONENT(FingerProbe, Component)
- public:
-  void Update() override {
-    auto& input = engine().input();
-    for (auto& t : input.touches()) {
-      const char* phase = t.phase == TouchPhase::Began       ? "began"
-                          : t.phase == TouchPhase::Ended     ? "ended"
-                          : t.phase == TouchPhase::Cancelled ? "cancelled"
-                                                             : nullptr;
-      if (phase)
-        Events::Emit("finger", {{"id", t.fingerId}, {"phase", phase}, {"down", input.touchCount()}});
-    }
-    if (input.GetMouseButtonUp()) Events::Emit("mouse", {{"up", true}});
-  }
-};
 void AddCamera(Engine& e) {
   auto* camera = e.CreateObject("Main Camera");
   camera->tag = "MainCamera";
@@ -85,6 +68,23 @@ void AddFields(Engine& e) {
   field("Field", {0, 0}, {-600, -400});
   field("Neighbour", {0.5f, 0.5f}, {-600, -440});
 }
+// Tells every touch phase change, with how many fingers are down.
+class FingerProbe : public Component {
+  PB_COMPONENT(FingerProbe, Component)
+ public:
+  void Update() override {
+    auto& input = engine().input();
+    for (auto& t : input.touches()) {
+      const char* phase = t.phase == TouchPhase::Began       ? "began"
+                          : t.phase == TouchPhase::Ended     ? "ended"
+                          : t.phase == TouchPhase::Cancelled ? "cancelled"
+                                                             : nullptr;
+      if (phase)
+        Events::Emit("finger", {{"id", t.fingerId}, {"phase", phase}, {"down", input.touchCount()}});
+    }
+    if (input.GetMouseButtonUp()) Events::Emit("mouse", {{"up", true}});
+  }
+};
 
 void RegisterFixture() {
   SceneRegistry::RegisterScene("RunnerFixture", [](Engine& e) {
@@ -98,8 +98,8 @@ void RegisterFixture() {
     box->offset = {40, 0};
     box->size = {80, 80};
     button->AddComponent<TouchProbe>()->nextScene = "RunnerFixtureEnd";
-    e.CreateObject("Fingers")->AddComponent<FingerProbe>();
     AddFields(e);
+    e.CreateObject("Fingers")->AddComponent<FingerProbe>();
   });
   SceneRegistry::RegisterScene("RunnerFixtureEnd", [](Engine& e) {
     AddCamera(e);
@@ -176,13 +176,6 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
        ":3: unexpected probe:tap"},
       {"# scene: X\n# store: full\n", kBadUsage, ":2: expected: # store: present|absent"},
       {"gate pass\n", kScenarioFailed, ":1: no parental gate is waiting"},
-      {"wait 1\nwait 1e30\n", kBadUsage, ":2: 1e+30 s is more than a day (86400 s): wait 1e30"},
-      {"hold 0,0 3e7\n", kBadUsage, ":1: 3e+07 s is more than a day"},
-      {"hold 0,0 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
-      {"until probe:tap timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
-      {"drag Panel/Button to 0,0 over 86401\n", kBadUsage, ":1: 86401 s is more than a day"},
-      {"storm 5 over 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
-      {"leave timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
       {"type hello\n", kScenarioFailed, ":1: no field has the focus: type hello"},
       {"tap Canvas/Field\ntype hello\ntype again\n", kScenarioFailed,
        ":3: no field has the focus"},
@@ -198,11 +191,41 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"leave soon\n", kBadUsage, ":1: expected: leave [back] [timeout SECONDS]"},
       {"leave back timeout 0\n", kBadUsage, ":1: expected: leave [back] [timeout SECONDS]"},
       {"leave timeout 1\n", kScenarioFailed, ":1: leave: the scene has no arrows"},
+      {"wait 1\nwait 1e30\n", kBadUsage, ":2: 1e+30 s is more than a day (86400 s): wait 1e30"},
+      {"hold 0,0 3e7\n", kBadUsage, ":1: 3e+07 s is more than a day"},
+      {"hold 0,0 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
+      {"until probe:tap timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
+      {"drag Panel/Button to 0,0 over 86401\n", kBadUsage, ":1: 86401 s is more than a day"},
+      {"storm 5 over 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
+      {"leave timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);
     EXPECT_EQ(r.code, c.code) << c.script;
     EXPECT_NE(r.errors.find(c.message), std::string::npos) << c.script << " -> " << r.errors;
+  }
+}
+
+TEST(RunnerTest, TypesLiteralsQuotedTextsAndTextWordsInTheCurrentLanguage) {
+  struct Case {
+    const char* line;
+    int langIdx;
+    const char* typed;
+  } cases[] = {
+      {"type  take it  ", 0, "take it"},
+      {"type \"  microscope\"  # leading spaces count", 0, "  microscope"},
+      {"type \"a # \\\"b\\\"\"", 0, R"(a # \"b\")"},
+      {"type \"\"", 0, ""},
+      {"type text:LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN", 0, "Here"},
+      {"type text:LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN", 1, "Тук"},
+      {"type upper text:LEVEL7_CORRECT_WORD_TARGET_MOLECULE", 1, "МИКРОСКОП"},
+      {"type upper", 0, "upper"},
+  };
+  for (auto& c : cases) {
+    auto r = RunScript(std::string("tap Canvas/Field\n") + c.line + "\n", c.langIdx);
+    EXPECT_EQ(r.code, kOk) << c.line << " -> " << r.errors;
+    std::string expected = R"("event":"typed","field":"Field","text":")" + std::string(c.typed) + "\"";
+    EXPECT_NE(r.events.find(expected), std::string::npos) << c.line << " -> " << r.events;
   }
 }
 
@@ -289,29 +312,6 @@ TEST(RunnerTest, ContentOptionChoosesTheContentRoot) {
   Runner runner(&events, errors);
   EXPECT_EQ(runner.Run(*o), kOk) << errors.str();
   EXPECT_EQ(Platform::Get().resources->contentRoot(), std::filesystem::path(o->contentDir));
-}
-
-TEST(RunnerTest, TypesLiteralsQuotedTextsAndTextWordsInTheCurrentLanguage) {
-  struct Case {
-    const char* line;
-    int langIdx;
-    const char* typed;
-  } cases[] = {
-      {"type  take it  ", 0, "take it"},
-      {"type \"  microscope\"  # leading spaces count", 0, "  microscope"},
-      {"type \"a # \\\"b\\\"\"", 0, R"(a # \"b\")"},
-      {"type \"\"", 0, ""},
-      {"type text:LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN", 0, "Here"},
-      {"type text:LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN", 1, "Тук"},
-      {"type upper text:LEVEL7_CORRECT_WORD_TARGET_MOLECULE", 1, "МИКРОСКОП"},
-      {"type upper", 0, "upper"},
-  };
-  for (auto& c : cases) {
-    auto r = RunScript(std::string("tap Canvas/Field\n") + c.line + "\n", c.langIdx);
-    EXPECT_EQ(r.code, kOk) << c.line << " -> " << r.errors;
-    std::string expected = R"("event":"typed","field":"Field","text":")" + std::string(c.typed) + "\"";
-    EXPECT_NE(r.events.find(expected), std::string::npos) << c.line << " -> " << r.events;
-  }
 }
 
 TEST(RunnerTest, OptionsAreCheckedAndSettingsStored) {
