@@ -8,8 +8,8 @@ namespace pb::runner {
 const char* const kUsage =
     "usage: picturebook-headless [--scene NAME] [--lang en|bg] [--subs on|off] [--sound on|off]\n"
     "                            [--seed N] [--script FILE] [--events FILE] [--play-through]\n"
-    "                            [--scenarios DIR] [--content DIR] [--list-scenes] [--help]\n"
-    "                            [--version]\n";
+    "                            [--scenarios DIR] [--content DIR] [--list-scenes]\n"
+    "                            [--monkey EVENTS] [--help] [--version]\n";
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
   Options o;
@@ -70,6 +70,12 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       o.scenarioDir = *v;
     } else if (arg == "--content") {
       o.contentDir = *v;
+    } else if (arg == "--monkey") {
+      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), o.monkeyEvents);
+      if (ec != std::errc() || p != v->data() + v->size() || o.monkeyEvents < 1 ||
+          o.monkeyEvents > kMaxMonkeyEvents)
+        return bad("--monkey takes a number of events from 1 to " +
+                   std::to_string(kMaxMonkeyEvents));
     } else {
       return bad("unknown option " + std::string(arg));
     }

@@ -16,12 +16,14 @@ struct Options {
   bool playThrough = false;
   std::string scenarioDir;  // where the main-road scripts live
   std::string contentDir;   // empty: the default content root
+  int monkeyEvents = 0;     // > 0: random commands instead of a script
   bool help = false;
   bool version = false;
   bool listScenes = false;  // print the registered scenes, one a line, and stop
 };
 
 extern const char* const kUsage;
+inline constexpr int kMaxMonkeyEvents = 1000000;
 
 // Reads the command line; on a bad option returns nothing and sets `error`.
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error);

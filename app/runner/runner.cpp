@@ -5,7 +5,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/runner/monkey.h"
 #include "app/runner/targeting.h"
+#include "engine/core/scene_registry.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/platform/bounded_file.h"
@@ -17,6 +19,8 @@ namespace pb::runner {
 namespace {
 
 constexpr float kTapSeconds = 0.05f;
+// Real seconds without a command done before the monkey calls it a hang.
+constexpr int kMonkeyHangSeconds = 60;
 // Comfortably inside the gate's long (at least 0.25 s) and short (at most
 // 0.15 s) taps.
 constexpr float kGateLongTapSeconds = 0.3f;
@@ -119,6 +123,7 @@ void Runner::ApplySettings(const Options& o) {
 int Runner::Run(const Options& o) {
   if (int rc = UseContent(o.contentDir); rc != kOk) return rc;
   ApplySettings(o);
+  if (o.monkeyEvents > 0) return RunMonkey(o);
   if (o.playThrough) {
     std::string order, why;
     std::string list = o.scenarioDir + "/play-through.txt";
@@ -180,6 +185,18 @@ int Runner::Run(const Options& o) {
     return kOk;
   }
   return Play(script, o.scriptFile);
+}
+
+int Runner::RunMonkey(const Options& o) {
+  std::vector<std::string> scenes{o.scene};
+  if (o.scene.empty()) scenes = SceneRegistry::SceneNames();
+  if (int rc = SetUpStore(Script{}); rc != kOk) return rc;
+  Watchdog watchdog(kMonkeyHangSeconds);
+  for (const std::string& scene : scenes) {
+    Monkey monkey(*this, o.seed, errors_, &watchdog);
+    if (int rc = monkey.Run(o.monkeyEvents, scene); rc != kOk) return rc;
+  }
+  return kOk;
 }
 
 int Runner::UseContent(const std::string& dir) {

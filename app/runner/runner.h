@@ -48,6 +48,8 @@ class Runner {
   int LoadScript(const std::string& file, Script& script);
   // Sets the store up as the script asks (present when it does not say).
   int SetUpStore(const Script& script);
+  // Random commands over each scene asked for (every registered one when none is).
+  int RunMonkey(const Options& options);
   bool Resolve(const Target& target, Vector2& pixel, std::string& why);
   void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
   bool AnswerGate(bool pass, std::string& why);

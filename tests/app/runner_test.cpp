@@ -196,6 +196,8 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"hold 0,0 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
       {"until probe:tap timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
       {"drag Panel/Button to 0,0 over 86401\n", kBadUsage, ":1: 86401 s is more than a day"},
+      {"storm 5 over 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
+      {"leave timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);

@@ -14,11 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pb::fuzz::Require(std::isfinite(seconds) && seconds >= 0 &&
                       seconds <= ClipLengthManifest::kMaxSeconds);
   }
+  // Written to the millisecond: back within half of one, and a float step.
   auto again = ClipLengthManifest::Parse(ClipLengthManifest::Format(lengths), "fuzz");
   pb::fuzz::Require(again.size() == lengths.size());
   for (const auto& [path, seconds] : again) {
     auto it = lengths.find(path);
-    pb::fuzz::Require(it != lengths.end() && std::fabs(it->second - seconds) <= 0.0005f);
+    pb::fuzz::Require(it != lengths.end() && std::fabs(it->second - seconds) <= 0.00051f);
   }
   return 0;
 }
