@@ -12,8 +12,10 @@ if [ ! -f build/release/app/content/.contentgen-complete ]; then
   build/release/tools/contentgen/contentgen --out build/release/app/content
 fi
 # A window where there is a display to show it on; the headless play-through
-# otherwise.
+# otherwise, telling the story on the terminal (what happened, event by event,
+# goes to build/release/play-through.jsonl).
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x build/release/app/picturebook ]; then
   exec build/release/app/picturebook "$@"
 fi
-exec build/release/app/picturebook-headless --play-through "$@"
+exec build/release/app/picturebook-headless --play-through \
+  --events build/release/play-through.jsonl "$@"

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/install_layout.h"
 #include "app/runner/runner.h"
 #include "content/register_content.h"
 #include "engine/core/scene_registry.h"
@@ -20,10 +21,13 @@ int main(int argc, char** argv) {
     std::cout << "picturebook-headless " PB_VERSION "\n";
     return 0;
   }
-  if (options->scenarioDir.empty()) options->scenarioDir = PB_SCENARIO_DIR;
+  if (options->scenarioDir.empty()) options->scenarioDir = pb::app::ScenarioDirectory(PB_SCENARIO_DIR);
   std::ofstream file;
   std::ostream* events = &std::cout;
+  // With the events in a file the terminal gets the story to read.
+  std::ostream* transcript = nullptr;
   if (!options->eventsFile.empty()) {
+    transcript = &std::cout;
     file.open(options->eventsFile);
     if (!file) {
       std::cerr << "cannot write " << options->eventsFile << "\n";
@@ -37,6 +41,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   pb::Log::SetEcho(false);
-  pb::runner::Runner runner(events, std::cerr);
+  pb::runner::Runner runner(events, std::cerr, transcript);
+  pb::Platform::Get().resources->SetContentRoot(pb::app::ContentRoot());
   return runner.Run(*options);
 }

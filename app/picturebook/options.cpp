@@ -6,8 +6,8 @@
 namespace pb::app {
 
 const char* const kUsage =
-    "usage: picturebook [--scene NAME] [--lang en|bg] [--content DIR] [--window WxH] "
-    "[--fullscreen] [--help] [--version]\n";
+    "usage: picturebook [--scene NAME] [--lang en|bg] [--content DIR] [--prefs FILE] "
+    "[--window WxH] [--fullscreen] [--help] [--version]\n";
 
 namespace {
 
@@ -58,6 +58,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
     } else if (arg == "--content") {
       if (!value(v)) return std::nullopt;
       o.contentDir = std::string(v);
+    } else if (arg == "--prefs") {
+      if (!value(v)) return std::nullopt;
+      o.prefsFile = std::string(v);
     } else if (arg == "--window") {
       if (!value(v)) return std::nullopt;
       if (!ParseSize(v, o.width, o.height)) {

@@ -8,6 +8,7 @@ struct Options {
   std::string scene;  // empty: the game's first scene, else the fixture
   int langIdx = -1;   // 0 English, 1 Bulgarian; -1 keeps the stored choice
   std::string contentDir;
+  std::string prefsFile;  // empty: the per-user preferences
   int width = 1024;
   int height = 768;
   bool fullscreen = false;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/install_layout.h"
 #include "app/picturebook/first_scene.h"
 #include "app/picturebook/fixture_scene.h"
 #include "content/register_content.h"
@@ -32,7 +33,7 @@ void SetUpExpansionStandIn() {
 
 int RunPicturebook(const Options& o) {
   namespace fs = std::filesystem;
-  fs::path content = o.contentDir.empty() ? DefaultContentRoot() : fs::path(o.contentDir);
+  fs::path content = o.contentDir.empty() ? ContentRoot() : fs::path(o.contentDir);
   std::error_code ec;
   if (!fs::is_directory(content, ec))
     std::cerr << "picturebook: no content at " << content.string()
@@ -42,7 +43,8 @@ int RunPicturebook(const Options& o) {
   RegisterContent();
   RegisterFixtureScene();
   std::string scene =
-      o.scene.empty() ? ChooseFirstScene(PB_SCENARIO_DIR "/play-through.txt") : o.scene;
+      o.scene.empty() ? ChooseFirstScene(ScenarioDirectory(PB_SCENARIO_DIR) + "/play-through.txt")
+                      : o.scene;
   if (!SceneRegistry::FindScene(scene)) {
     std::cerr << "picturebook: scene " << scene << " is not registered\n";
     return 2;
@@ -55,6 +57,7 @@ int RunPicturebook(const Options& o) {
   options.window.height = o.height;
   options.window.fullscreen = o.fullscreen;
   options.contentRoot = content;
+  options.preferencesFile = o.prefsFile;
   if (!backend.Start(engine, options)) {
     std::cerr << "picturebook: " << backend.error() << "\n"
               << "(without a display, scripts/play.sh plays the game headless)\n";

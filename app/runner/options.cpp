@@ -8,7 +8,8 @@ namespace pb::runner {
 const char* const kUsage =
     "usage: picturebook-headless [--scene NAME] [--lang en|bg] [--subs on|off] [--sound on|off]\n"
     "                            [--seed N] [--script FILE] [--events FILE] [--play-through]\n"
-    "                            [--scenarios DIR] [--list-scenes] [--help] [--version]\n";
+    "                            [--scenarios DIR] [--content DIR] [--list-scenes] [--help]\n"
+    "                            [--version]\n";
 
 std::optional<Options> ParseOptions(int argc, const char* const* argv, std::string& error) {
   Options o;
@@ -67,6 +68,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv, std::stri
       o.eventsFile = *v;
     } else if (arg == "--scenarios") {
       o.scenarioDir = *v;
+    } else if (arg == "--content") {
+      o.contentDir = *v;
     } else {
       return bad("unknown option " + std::string(arg));
     }

@@ -15,6 +15,7 @@ struct Options {
   std::string eventsFile;
   bool playThrough = false;
   std::string scenarioDir;  // where the main-road scripts live
+  std::string contentDir;   // empty: the default content root
   bool help = false;
   bool version = false;
   bool listScenes = false;  // print the registered scenes, one a line, and stop

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "app/runner/targeting.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/physics/collider2d.h"
 #include "frontend/download/expansion_file.h"
 #include "framework/ui/adult_verification_script.h"
@@ -44,20 +44,31 @@ std::filesystem::path NewExpansionFolder() {
                  std::to_string(runners++));
 }
 
-int FramesFor(float seconds) { return std::max(1, int(std::lround(seconds * 60.0f))); }
-
-bool ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  out = s.str();
+// A script or list: a regular file of bounded size, or `why` says what it is.
+bool ReadFile(const std::string& path, std::string& out, std::string& why) {
+  FileContents file = ReadBoundedFile(path, FileKind::Script);
+  if (!file.ok()) {
+    why = file.error;
+    return false;
+  }
+  out = std::move(file.bytes);
   return true;
 }
 
 }  // namespace
 
-Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), events_(events) {
+// At least one frame; in double and clamped, so no duration overflows the count.
+int FramesFor(float seconds) {
+  constexpr double kMaxFrames = double(kMaxScriptSeconds) * 60;
+  const double frames = std::round(double(seconds) * 60);
+  if (!(frames >= 1)) return 1;
+  return int(std::min(frames, kMaxFrames));
+}
+
+Runner::Runner(std::ostream* events, std::ostream& errors, std::ostream* transcript)
+    : errors_(errors),
+      events_(events),
+      transcript_(transcript ? std::make_unique<Transcript>(*transcript, 0) : nullptr) {
   auto platform = Platform::MakeHeadless();
   platform->preferences = std::make_unique<EventPreferences>();
   platform->fileReader = std::make_unique<LocalFileReader>(kReadChunkBytes);
@@ -74,7 +85,9 @@ Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), ev
   previousEventSink_ =
       Events::SetSink([this](std::string_view event, const std::vector<EventField>& fields) {
         const auto& t = engine_ ? engine_->time() : TimeState{};
-        events_.Add({t.time, t.frameCount, std::string(event), fields});
+        RecordedEvent e{t.time, t.frameCount, std::string(event), fields};
+        if (transcript_) transcript_->Add(e);
+        events_.Add(std::move(e));
       });
   previousLogSink_ = Log::SetSink([](LogLevel level, std::string_view line) {
     Events::Emit("log", {{"level", ToString(level)}, {"text", std::string(line)}});
@@ -83,6 +96,7 @@ Runner::Runner(std::ostream* events, std::ostream& errors) : errors_(errors), ev
 
 Runner::~Runner() {
   engine_.reset();
+  if (transcript_) transcript_->Finish();
   if (!expansionFolder_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(expansionFolder_, ec);
@@ -94,6 +108,7 @@ Runner::~Runner() {
 
 void Runner::ApplySettings(const Options& o) {
   Random::InitState(o.seed);
+  seed_ = o.seed;
   auto& prefs = *Platform::Get().preferences;
   prefs.SetInt("langIdx", o.langIdx);
   prefs.SetInt("hasSubs", o.subtitles ? 1 : 0);
@@ -102,12 +117,13 @@ void Runner::ApplySettings(const Options& o) {
 }
 
 int Runner::Run(const Options& o) {
+  if (int rc = UseContent(o.contentDir); rc != kOk) return rc;
   ApplySettings(o);
   if (o.playThrough) {
-    std::string order;
+    std::string order, why;
     std::string list = o.scenarioDir + "/play-through.txt";
-    if (!ReadFile(list, order)) {
-      errors_ << "cannot read the play-through list " << list << "\n";
+    if (!ReadFile(list, order, why)) {
+      errors_ << "cannot read the play-through list " << list << ": it " << why << "\n";
       return kBadUsage;
     }
     // Each line: the scene and the main-road script that plays it to the next.
@@ -166,10 +182,21 @@ int Runner::Run(const Options& o) {
   return Play(script, o.scriptFile);
 }
 
+int Runner::UseContent(const std::string& dir) {
+  if (dir.empty()) return kOk;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dir, ec)) {
+    errors_ << "--content " << dir << " is not a directory\n";
+    return kBadUsage;
+  }
+  Platform::Get().resources->SetContentRoot(dir);
+  return kOk;
+}
+
 int Runner::LoadScript(const std::string& file, Script& script) {
-  std::string source, error;
-  if (!ReadFile(file, source)) {
-    errors_ << "cannot read the script " << file << "\n";
+  std::string source, error, why;
+  if (!ReadFile(file, source, why)) {
+    errors_ << "cannot read the script " << file << ": it " << why << "\n";
     return kBadUsage;
   }
   auto parsed = ParseScript(source, file, error);
@@ -194,8 +221,11 @@ int Runner::SetUpStore(const Script& script) {
 }
 
 int Runner::Play(const Script& script, const std::string& name) {
-  for (auto& c : script.commands)
+  for (auto& c : script.commands) {
     if (int rc = RunCommand(c, name); rc != kOk) return rc;
+  }
+  // A script leaves no finger on the screen.
+  Release();
   return kOk;
 }
 
@@ -250,6 +280,59 @@ bool Runner::AnswerGate(bool pass, std::string& why) {
     Gesture(area.center(), area.center(), 0, FramesFor(seconds) - 1);
   }
   return true;
+}
+
+bool Runner::Press(const Target& target, std::string& why) {
+  if (held_) {
+    why = "a finger is already pressed (release it first)";
+    return false;
+  }
+  Vector2 at;
+  if (!Resolve(target, at, why)) return false;
+  held_ = HeldFinger{nextFinger_++, at};
+  engine_->input().FeedTouchBegan(held_->id, at);
+  engine_->input().FeedMouse(at, true);
+  engine_->Step(Engine::kFixedStep);
+  return true;
+}
+
+void Runner::Release() {
+  if (!held_) return;
+  engine_->input().FeedTouchEnded(held_->id, held_->at);
+  engine_->input().FeedMouse(held_->at, false);
+  held_.reset();
+  engine_->Step(Engine::kFixedStep);
+}
+
+// Down, moved and lifted while the first finger stays; the mouse is the first
+// finger's, so it is left alone.
+bool Runner::SecondFinger(const Command& c, std::string& why) {
+  if (!held_) {
+    why = "no first finger is pressed (press TARGET first)";
+    return false;
+  }
+  Vector2 from, to;
+  if (!Resolve(c.target, from, why) || !Resolve(c.to, to, why)) return false;
+  Input& input = engine_->input();
+  const int finger = nextFinger_++;
+  input.FeedTouchBegan(finger, from);
+  engine_->Step(Engine::kFixedStep);
+  const int frames = FramesFor(c.seconds);
+  for (int i = 1; i <= frames; ++i) {
+    input.FeedTouchMoved(finger, Vector2::Lerp(from, to, float(i) / float(frames)));
+    engine_->Step(Engine::kFixedStep);
+  }
+  input.FeedTouchEnded(finger, to);
+  engine_->Step(Engine::kFixedStep);
+  return true;
+}
+
+void Runner::LoseFocus() {
+  Input& input = engine_->input();
+  input.CancelAllTouches();
+  if (held_) input.FeedMouse(held_->at, false);
+  held_.reset();
+  engine_->Step(Engine::kFixedStep);
 }
 
 int Runner::RunCommand(const Command& c, const std::string& name) {
@@ -333,6 +416,23 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
       return kOk;
     case K::Gate:
       if (!AnswerGate(c.passGate, why)) return Fail(c, name, why);
+      return kOk;
+    case K::Storm:
+      return Storm(c);
+    case K::Leave:
+      return Leave(c, name);
+    case K::Press:
+      if (!Press(c.target, why)) return Fail(c, name, why);
+      return kOk;
+    case K::Release:
+      if (!held_) return Fail(c, name, "no finger is pressed");
+      Release();
+      return kOk;
+    case K::SecondFinger:
+      if (!SecondFinger(c, why)) return Fail(c, name, why);
+      return kOk;
+    case K::FocusLost:
+      LoseFocus();
       return kOk;
   }
   return kOk;

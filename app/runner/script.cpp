@@ -4,6 +4,8 @@
 #include <charconv>
 #include <sstream>
 
+#include "engine/core/utf8.h"
+
 namespace pb::runner {
 namespace {
 
@@ -12,6 +14,15 @@ constexpr float kDefaultSwipeSeconds = 0.15f;
 constexpr float kDefaultTimeout = 30.0f;
 constexpr float kDefaultTappableSize = 60.0f;
 constexpr const char* kStoreHeader = "# store:";
+
+// Nothing a script plays needs longer; more is a typo that would run for ever.
+bool WithinScriptBounds(const Command& c, std::string& why) {
+  if (c.seconds <= kMaxScriptSeconds) return true;
+  std::ostringstream s;
+  s << c.seconds << " s is more than a day (" << kMaxScriptSeconds << " s)";
+  why = s.str();
+  return false;
+}
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -69,6 +80,59 @@ bool TrailingSeconds(std::vector<std::string>& words, const char* keyword, float
   return true;
 }
 
+constexpr float kDefaultLeaveTimeout = 30.0f;
+constexpr int kMostStormTouches = 100000;
+
+// storm N over S [sparing OBJECT...]
+bool ParseStorm(const std::vector<std::string>& words, Command& c) {
+  if (words.size() < 4 || words[2] != "over") return false;
+  if (words.size() > 4) {
+    if (words[4] != "sparing" || words.size() == 5) return false;
+    c.spared.assign(words.begin() + 5, words.end());
+  }
+  const std::string& n = words[1];
+  auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), c.count);
+  return ec == std::errc() && p == n.data() + n.size() && c.count > 0 &&
+         c.count <= kMostStormTouches && ParseFloat(words[3], c.seconds) && c.seconds > 0;
+}
+
+// leave [back] [timeout S]
+bool ParseLeave(std::vector<std::string> words, Command& c) {
+  c.seconds = kDefaultLeaveTimeout;
+  if (!TrailingSeconds(words, "timeout", c.seconds) || c.seconds <= 0) return false;
+  c.back = words.size() == 2 && words[1] == "back";
+  return words.size() == (c.back ? 2u : 1u);
+}
+
+// press TARGET | release | second-finger TARGET [to TARGET] [over S] | focus-lost.
+// Nothing when `words` is none of these; else "" or the usage on a bad line.
+std::optional<std::string> ParseFingerCommand(std::vector<std::string> words, Command& c) {
+  const std::string verb = words[0];
+  if (verb == "press") {
+    c.kind = Command::Kind::Press;
+    if (words.size() != 2 || !ParseTarget(words[1], c.target)) return "expected: press TARGET";
+  } else if (verb == "release" || verb == "focus-lost") {
+    c.kind = verb == "release" ? Command::Kind::Release : Command::Kind::FocusLost;
+    if (words.size() != 1) return "expected: " + verb;
+  } else if (verb == "second-finger") {
+    c.kind = Command::Kind::SecondFinger;
+    c.seconds = kDefaultSwipeSeconds;
+    const char* usage = "expected: second-finger TARGET [to TARGET] [over SECONDS]";
+    if (!TrailingSeconds(words, "over", c.seconds) || words.size() < 2 ||
+        !ParseTarget(words[1], c.target))
+      return usage;
+    c.to = c.target;
+    if (words.size() == 4 && words[2] == "to") {
+      if (!ParseTarget(words[3], c.to)) return usage;
+    } else if (words.size() != 2) {
+      return usage;
+    }
+  } else {
+    return std::nullopt;
+  }
+  return std::string();
+}
+
 }  // namespace
 
 std::string Target::text() const {
@@ -81,7 +145,7 @@ std::string Target::text() const {
 std::optional<Script> ParseScript(const std::string& source, const std::string& name,
                                   std::string& error) {
   Script script;
-  std::istringstream in(source);
+  std::istringstream in(std::string(utf8::SkipByteOrderMark(source)));
   std::string raw;
   int lineNo = 0;
   while (std::getline(in, raw)) {
@@ -179,9 +243,18 @@ std::optional<Script> ParseScript(const std::string& source, const std::string& 
       if (words.size() != 2 || (words[1] != "pass" && words[1] != "fail"))
         return fail("expected: gate pass|fail");
       c.passGate = words[1] == "pass";
+    } else if (verb == "storm") {
+      c.kind = Command::Kind::Storm;
+      if (!ParseStorm(words, c)) return fail("expected: storm TOUCHES over SECONDS [sparing OBJECT...]");
+    } else if (verb == "leave") {
+      c.kind = Command::Kind::Leave;
+      if (!ParseLeave(words, c)) return fail("expected: leave [back] [timeout SECONDS]");
+    } else if (auto usage = ParseFingerCommand(words, c)) {
+      if (!usage->empty()) return fail(*usage);
     } else {
       return fail("unknown command '" + verb + "'");
     }
+    if (std::string why; !WithinScriptBounds(c, why)) return fail(why);
     script.commands.push_back(std::move(c));
   }
   return script;

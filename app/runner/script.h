@@ -42,23 +42,38 @@ struct EventPattern {
 //   until-visible OBJECT [size UNITS] [timeout S]
 //   tap-each PARENT/PREFIX* [size UNITS] until EVENT [timeout S]
 //   gate pass|fail
+//   storm N over S [sparing OBJECT...]
+//       N taps and drags from the seeded source over S seconds: on colliders,
+//       anywhere, some ending off-screen; none on the arrows or the spared objects
+//   leave [back] [timeout S]
+//       through the arrows whatever the state: the waiting panel tapped, Next
+//       (Prev with `back`), Yes when asked, again, until a scene loads
 // EVENT is NAME[:VALUE] [KEY=VALUE|KEY~=TEXT...].
 struct Command {
   enum class Kind {
-    Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate
+    Wait, Tap, Hold, Drag, Swipe, Type, Until, UntilVisible, TapEach, Expect, Absent, Gate,
+    Storm, Leave,
+    // A first finger kept down, a second finger while it is, every touch cancelled.
+    Press, Release, SecondFinger, FocusLost
   };
   Kind kind;
   int line = 0;
   std::string source;
   float seconds = 0;  // wait, hold, over, timeout
+  int count = 0;      // storm: its touches
+  std::vector<std::string> spared;  // storm: objects it keeps off besides the arrows
+  bool back = false;                // leave: through the previous arrow
   Target target;
-  Target to;              // drag
+  Target to;              // drag, second-finger
   Vector2 delta;          // swipe, world units
   float minSize = 0;      // until-visible, tap-each: the collider's smaller side, world units
   TypedText typed;        // type
   bool passGate = false;  // gate: the taps it asks for, or one outside its area
   EventPattern pattern;  // until, expect, absent, tap-each's end
 };
+
+// The longest wait, hold, gesture or timeout a script may ask for.
+inline constexpr float kMaxScriptSeconds = 24 * 60 * 60;
 
 struct Script {
   std::vector<Command> commands;

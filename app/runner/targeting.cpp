@@ -17,14 +17,18 @@ std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, st
     why = "no active object '" + target.path + "'";
     return std::nullopt;
   }
-  if (auto* collider = object->GetComponent<Collider2D>()) return collider->bounds().center.xy();
+  return ObjectWorldPoint(*object);
+}
+
+Vector2 ObjectWorldPoint(GameObject& object) {
+  if (auto* collider = object.GetComponent<Collider2D>()) return collider->bounds().center.xy();
   // A UI element: the middle of its rect, wherever its pivot is.
-  if (auto* rect = object->GetComponent<RectTransform>()) {
+  if (auto* rect = object.GetComponent<RectTransform>()) {
     Vector3 corners[4];
     rect->GetWorldCorners(corners);
     return ((corners[0] + corners[2]) * 0.5f).xy();
   }
-  return object->transform().position().xy();
+  return object.transform().position().xy();
 }
 
 namespace {

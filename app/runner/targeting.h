@@ -10,6 +10,7 @@ namespace pb::runner {
 // The world point a script target names: coordinates as given, or the centre
 // of the object's first collider, else of its UI rect, else its position.
 std::optional<Vector2> TargetWorldPoint(Engine& engine, const Target& target, std::string& why);
+Vector2 ObjectWorldPoint(GameObject& object);
 
 // Whether the object's first collider has its centre on screen and its
 // smaller side at least `minSize` world units: a moving, growing object that

@@ -82,6 +82,44 @@ constexpr AudioClipID kLevel3[] = {
     ID::LEVEL4_DIALOG_BIRD,
 };
 
+// The wrong-answer sound and the symbols' touch sound load when first played.
+constexpr AudioClipID kLevel7[] = {
+    ID::LEVEL7_DIALOG_DADIZI_TRAFFIC,
+    ID::LEVEL7_DIALOG_DADIZI_DONT_UNDERSTAND,
+    ID::LEVEL7_DIALOG_DADIZI_RANDOM_1,
+    ID::LEVEL7_DIALOG_DADIZI_RANDOM_2,
+    ID::LEVEL7_DIALOG_DADIZI_RANDOM_3,
+    ID::LEVEL7_DIALOG_DADIZI_EXCLAMATION,
+    ID::LEVEL7_DIALOG_UFO_LINE,
+    ID::LEVEL7_DIALOG_LADYBIRD_HELP_DADIZI,
+    ID::LEVEL7_DIALOG_LADYBIRD_DRAG_ITEMS,
+    ID::LEVEL7_DIALOG_LADYBIRD_WRITE_WORDS_OBJECTS,
+    ID::LEVEL7_DIALOG_LADYBIRD_WRITE_WORDS_MACHINE,
+    ID::LEVEL7_DIALOG_LADYBIRD_DRAG_KEY,
+    ID::LEVEL7_DIALOG_LADYBIRD_RECEIVED_ITEM,
+    ID::LEVEL7_DIALOG_LADYBIRD_DRAG_MICROSCOPE,
+    ID::LEVEL7_DIALOG_LADYBIRD_MICROSCOPE_EXPLANATION,
+    ID::LEVEL7_DIALOG_LADYBIRD_CORRECT,
+    ID::LEVEL7_DIALOG_LADYBIRD_LETS_CONTINUE,
+    ID::LEVEL7_DIALOG_LILI_PRESSED,
+    ID::LEVEL7_DIALOG_LILI_CORRECT_ANSWER,
+    ID::LEVEL7_DIALOG_SHEEP_PRESSED,
+    ID::LEVEL7_DIALOG_SHEEP_CORRECT_ANSWER,
+    ID::LEVEL5_DIALOG_BEE_CONGRATZ_1,
+    ID::LEVEL7_DIALOG_BEE_WRONG_1,
+    ID::LEVEL7_DIALOG_BEE_WRONG_2,
+    ID::LEVEL7_DIALOG_BEE_WRONG_3,
+    ID::LEVEL7_DIALOG_BEE_WRONG_4,
+    ID::LEVEL7_SFX_MOLECULE,
+    ID::LEVEL7_SFX_SAUCEPAN,
+    ID::LEVEL7_SFX_OGI,
+    ID::LEVEL7_SFX_UFO,
+    ID::LEVEL7_SFX_CHEST,
+    ID::LEVEL7_SFX_MACHINE_HANDLE,
+    ID::LEVEL7_SFX_WRITING,
+    ID::LEVEL7_SFX_CORRECT_ANSWER,
+};
+
 // The two wrong-item lines of the bird are loaded when first played.
 constexpr AudioClipID kLevel8[] = {
     ID::COMMON_DIALOG_LADYBIRD_CONTINUE,
@@ -263,6 +301,7 @@ std::span<const AudioClipID> Level2ClipList() { return kLevel2; }
 std::span<const AudioClipID> Level3ClipList() { return kLevel3; }
 std::span<const AudioClipID> Level8ClipList() { return kLevel8; }
 std::span<const AudioClipID> Level6ClipList() { return kLevel6; }
+std::span<const AudioClipID> Level7ClipList() { return kLevel7; }
 std::span<const AudioClipID> Level5ClipList() { return kLevel5; }
 std::span<const AudioClipID> Level14ClipList() { return kLevel14; }
 std::span<const AudioClipID> CreditsClipList() { return kCredits; }

@@ -8,6 +8,7 @@
 #include "content/scenes/level02/level2_scene.h"
 #include "content/scenes/level03/level3_scene.h"
 #include "content/scenes/level06/level6_scene.h"
+#include "content/scenes/level07/level7_scene.h"
 #include "content/scenes/level08/level8_scene.h"
 #include "content/scenes/level14/level14_scene.h"
 #include "content/scenes/splash/splash_scene.h"
@@ -37,6 +38,7 @@ void RegisterContent() {
   SceneRegistry::RegisterScene("Level5", BuildLevel5Scene);
   RegisterStarTemplates();
   SceneRegistry::RegisterScene("Level6", BuildLevel6Scene);
+  SceneRegistry::RegisterScene("Level7", BuildLevel7Scene);
   SceneRegistry::RegisterScene("Level12", BuildLevel12Scene);
   SceneRegistry::RegisterScene("Level8", BuildLevel8Scene);
   SceneRegistry::RegisterScene("Level9", BuildLevel9Scene);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/loop_rounds.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
 
@@ -175,12 +176,10 @@ void AnimationState::Pass(const std::shared_ptr<TrackEntry>& e, float from, floa
     return;
   }
   // Looping: every round passed tells its events and one completion.
-  long first = long(std::floor(std::max(0.0f, from) / d));
-  long last = long(std::floor(to / d));
-  first = std::max(first, last - 1000);
-  for (long k = first; k <= last; ++k) {
-    float base = float(k) * d;
-    if (k >= 1 && base > from && base <= to) Queue(Kind::Complete, e);
+  const LoopRounds rounds = RoundsPassed(from, to, d);
+  for (int i = 0; i < rounds.count; ++i) {
+    float base = rounds.StartOf(i, d);
+    if (!rounds.IsFirstEver(i) && base > from && base <= to) Queue(Kind::Complete, e);
     for (auto& ev : a.events)
       if (due(base + ev.time)) Queue(Kind::Event, e, &ev);
   }
@@ -232,6 +231,8 @@ void AnimationState::Apply(Skeleton& skeleton) const {
   for (auto& entry : tracks_) {
     if (!entry || entry->delay > 0) continue;
     float t = entry->animationTime();
+    if (const auto& opacity = entry->animation().opacityKeys; !opacity.empty())
+      skeleton.color.a = SampleOpacity(opacity, t);
     for (auto& [index, keys] : entry->animation().boneKeys) {
       if (keys.empty() || index < 0 || size_t(index) >= bones.size()) continue;
       Vector2 offset{keys.back().x, keys.back().y};

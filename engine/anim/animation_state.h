@@ -81,7 +81,7 @@ class AnimationState {
 
   void Update(float delta);
   // Poses the skeleton: setup pose plus the keyed offsets of every track, in
-  // track order.
+  // track order; the last track that keys opacity sets the skeleton's alpha.
   void Apply(Skeleton& skeleton) const;
 
   const SkeletonDataAsset& data() const { return data_; }

@@ -5,11 +5,14 @@
 //     "states": {
 //       "Idle": {"duration": 1, "loop": true},
 //       "ShowSettings": {"duration": 0.5, "next": "Idle",
-//                        "events": [{"time": 0.5, "method": "DidShow", "float": 1}]}
+//                        "events": [{"time": 0.5, "method": "DidShow", "float": 1}]},
+//       "FadeAway": {"duration": 0.5,
+//                    "opacity": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}]}
 //     }
 //   }
 //
 // An event's parameter is its "int", "float" or "string" member, if any.
+// Keyed opacity acts on the object's own sprite or graphic.
 #include "engine/anim/animator.h"
 
 #include <algorithm>
@@ -18,9 +21,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/anim/data_file.h"
+#include "engine/anim/loop_rounds.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
+#include "engine/render/tintable.h"
 
 namespace pb {
 
@@ -40,7 +45,8 @@ std::shared_ptr<const AnimatorData> ParseAnimatorData(std::string_view json,
   for (const auto& [name, st] : (*doc)["states"].members()) {
     AnimatorState s;
     s.name = name;
-    s.duration = std::max(0.0f, st["duration"].AsFloat());
+    s.duration = ReadAnimationDuration(st["duration"].AsFloat(),
+                                       "Animator data \"" + data->path + "\", state \"" + name + "\"");
     s.loop = st["loop"].AsBool();
     s.next = st["next"].AsString();
     for (const JsonValue& ev : st["events"].items()) {
@@ -59,6 +65,7 @@ std::shared_ptr<const AnimatorData> ParseAnimatorData(std::string_view json,
     std::stable_sort(
         s.events.begin(), s.events.end(),
         [](const AnimatorEvent& a, const AnimatorEvent& b) { return a.time < b.time; });
+    s.opacityKeys = ParseOpacityKeys(st["opacity"]);
     data->states.push_back(std::move(s));
   }
   return data;
@@ -134,7 +141,20 @@ float Animator::normalizedTime() const {
   return state_->duration > 0 ? time_ / state_->duration : 1;
 }
 
+void Animator::ApplyOpacity() {
+  if (!state_ || state_->opacityKeys.empty()) return;
+  const float d = state_->duration;
+  const float t = state_->loop && d > 0 ? std::fmod(time_, d) : std::min(time_, d);
+  if (auto* drawn = GetComponent<Tintable>())
+    drawn->SetOpacity(SampleOpacity(state_->opacityKeys, t));
+}
+
 void Animator::Animate(float deltaTime) {
+  Advance(deltaTime);
+  ApplyOpacity();
+}
+
+void Animator::Advance(float deltaTime) {
   if (!state_ || !gameObject()) return;
   // Keep what this step is about: an event may play another state.
   std::shared_ptr<const AnimatorData> keep = data_;
@@ -156,11 +176,9 @@ void Animator::Animate(float deltaTime) {
     return true;
   };
   if (s->loop && d > 0) {
-    long first = long(std::floor(std::max(0.0f, from) / d));
-    long last = long(std::floor(to / d));
-    first = std::max(first, last - 1000);
-    for (long k = first; k <= last; ++k)
-      if (!fire(float(k) * d)) return;
+    const LoopRounds rounds = RoundsPassed(from, to, d);
+    for (int i = 0; i < rounds.count; ++i)
+      if (!fire(rounds.StartOf(i, d))) return;
     return;
   }
   if (!fire(0)) return;

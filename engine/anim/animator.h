@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/animation_system.h"
+#include "engine/anim/opacity_keys.h"
 #include "engine/core/component.h"
 #include "engine/core/value.h"
 
@@ -23,6 +24,8 @@ struct AnimatorState {
   bool loop = false;
   std::string next;                   // played when a state that does not loop ends; empty: hold
   std::vector<AnimatorEvent> events;  // by time
+  // The opacity of what the object draws while the state plays; none: untouched.
+  std::vector<OpacityKey> opacityKeys = {};
 };
 
 struct AnimatorData {
@@ -71,6 +74,9 @@ class Animator : public Component, public Animated {
  private:
   void EnsureData();
   void Enter(const AnimatorState* state);
+  // Time, events and the next state; then the opacity of where it ended.
+  void Advance(float deltaTime);
+  void ApplyOpacity();
 
   std::shared_ptr<const AnimatorData> data_;
   const AnimatorState* state_ = nullptr;

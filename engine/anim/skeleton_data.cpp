@@ -10,18 +10,21 @@
 //       "idle": {
 //         "duration": 1.5,
 //         "events": [{"name": "step", "time": 0.5, "int": 1, "float": 0.5, "string": "a"}],
-//         "bones": {"bone13": [{"time": 0, "x": 0, "y": 0}, {"time": 1.5, "x": 5, "y": 0}]}
+//         "bones": {"bone13": [{"time": 0, "x": 0, "y": 0}, {"time": 1.5, "x": 5, "y": 0}]},
+//         "opacity": [{"time": 1, "value": 1}, {"time": 1.5, "value": 0}]
 //       }
 //     }
 //   }
 //
 // Keyed bone values are offsets from the setup position, linear between keys.
+// Keyed opacity is the whole skeleton's (its one slot), 0..1, linear too.
 // Skeletons whose look differs per language are one file per language.
 #include "engine/anim/skeleton_data.h"
 
 #include <algorithm>
 
 #include "engine/anim/data_file.h"
+#include "engine/anim/loop_rounds.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -73,7 +76,9 @@ SkeletonDataAsset ParseSkeletonData(std::string_view json, std::string_view sour
   for (const auto& [name, anim] : (*doc)["animations"].members()) {
     AnimationData ad;
     ad.name = name;
-    ad.duration = std::max(0.0f, anim["duration"].AsFloat());
+    ad.duration = ReadAnimationDuration(
+        anim["duration"].AsFloat(),
+        "Skeleton data \"" + std::string(source) + "\", animation \"" + name + "\"");
     for (const JsonValue& ev : anim["events"].items()) {
       EventData ed;
       ed.name = ev["name"].AsString();
@@ -95,6 +100,7 @@ SkeletonDataAsset ParseSkeletonData(std::string_view json, std::string_view sour
       std::stable_sort(list.begin(), list.end(),
                        [](const BoneKey& a, const BoneKey& c) { return a.time < c.time; });
     }
+    ad.opacityKeys = ParseOpacityKeys(anim["opacity"]);
     data->animations.push_back(std::move(ad));
   }
   return data;

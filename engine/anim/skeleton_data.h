@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/opacity_keys.h"
 #include "engine/core/math.h"
 
 namespace pb {
@@ -36,6 +37,8 @@ struct AnimationData {
   float duration = 0;
   std::vector<EventData> events;                 // by time
   std::map<int, std::vector<BoneKey>> boneKeys;  // bone index -> keys by time
+  // The skeleton's opacity while it plays; untouched when there are none.
+  std::vector<OpacityKey> opacityKeys;
 };
 
 // What a skeleton file holds: bones in their setup pose and the animations.

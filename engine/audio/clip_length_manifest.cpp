@@ -3,11 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/platform/bounded_file.h"
 #include "engine/platform/platform.h"
 
 namespace pb {
@@ -61,9 +60,15 @@ ClipLengthManifest::Lengths ClipLengthManifest::Parse(std::string_view text,
       path = Trim(line.substr(0, gap));
       seconds = ParseSeconds(line.substr(gap + 1));
     }
+    const std::string where = "Clip length manifest \"" + std::string(source) + "\", line " +
+                              std::to_string(lineNumber) + ": ";
     if (path.empty() || !seconds) {
-      Log::Warning("Clip length manifest \"" + std::string(source) + "\", line " +
-                   std::to_string(lineNumber) + ": expected \"<resource path> <seconds>\".");
+      Log::Warning(where + "expected \"<resource path> <seconds>\".");
+      continue;
+    }
+    if (*seconds > kMaxSeconds) {
+      // A scene waiting on such a clip would wait for ever.
+      Log::Warning(where + std::string(path) + " lasts more than an hour; treated as missing.");
       continue;
     }
     lengths[std::string(path)] = *seconds;
@@ -85,14 +90,13 @@ std::string ClipLengthManifest::Format(const Lengths& lengths) {
 }
 
 bool ClipLengthManifest::Load(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Error("Clip length manifest \"" + file.string() + "\" could not be read.");
+  FileContents text = ReadBoundedFile(file, FileKind::Manifest);
+  if (!text.ok()) {
+    Log::Error("Clip length manifest \"" + file.string() + "\" could not be read: it " +
+               text.error + ".");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  Install(Parse(text.str(), file.string()));
+  Install(Parse(text.bytes, file.string()));
   return true;
 }
 
@@ -122,7 +126,7 @@ std::optional<float> ClipLengthManifest::LengthOf(std::string_view resourcePath)
       s.rootRead = true;
       s.root = root;
       const std::string_view extensions[] = {kExtension};
-      auto text = resources.ReadText(kResourcePath, extensions);
+      auto text = resources.ReadText(kResourcePath, extensions, FileKind::Manifest);
       s.lengths =
           text ? Parse(*text, root + "/" + std::string(kResourcePath) + std::string(kExtension))
                : Lengths{};

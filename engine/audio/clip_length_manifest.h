@@ -27,9 +27,12 @@ class ClipLengthManifest {
 
   static constexpr std::string_view kResourcePath = "clip_lengths";
   static constexpr std::string_view kExtension = ".txt";
+  // No clip of ours lasts longer; a length beyond it is damage.
+  static constexpr float kMaxSeconds = 3600;
 
-  // Malformed lines (no length, a length that is no finite number >= 0) are
-  // logged with `source` and their line number and skipped.
+  // Malformed lines (no length, a length that is no finite number >= 0 or
+  // one beyond kMaxSeconds) are logged with `source` and their line number
+  // and skipped.
   static Lengths Parse(std::string_view text, std::string_view source);
   // The file text for `lengths`, sorted by path, lengths in milliseconds
   // precision, so that the same lengths always give the same bytes.

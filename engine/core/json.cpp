@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/utf8.h"
+
 namespace pb {
 
 JsonValue JsonValue::MakeBool(bool b) {
@@ -372,7 +374,7 @@ class Parser {
 namespace Json {
 std::optional<JsonValue> Parse(std::string_view text, JsonError* error) {
   // A leading byte-order mark is tolerated.
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  text = utf8::SkipByteOrderMark(text);
   return Parser(text).Document(error);
 }
 }  // namespace Json

@@ -48,6 +48,14 @@ std::string ToUpper(std::string_view text);
 // Case-insensitive comparison by the mapping above.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// The text without a leading byte-order mark, which editors add and no
+// reader of ours wants to see.
+inline std::string_view SkipByteOrderMark(std::string_view text) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+  return text;
+}
+
 // White space (ASCII and the Unicode spaces) trimmed from both ends.
 std::string Trim(std::string_view text);
 

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
+#include "engine/platform/bounded_file.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -32,6 +33,14 @@ std::string Printable(std::string_view text) {
 }
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+long ProcessId() {
+#if defined(__unix__) || defined(__APPLE__)
+  return long(::getpid());
+#else
+  return 0;
+#endif
+}
 
 #if defined(__unix__) || defined(__APPLE__)
 // Writes and fsyncs the whole file, so a rename that follows publishes complete data.
@@ -97,6 +106,60 @@ bool IsValidPreferenceKey(std::string_view key) {
   return true;
 }
 
+bool ParsePreferences(std::string_view text, std::string_view where, PreferenceValues& values) {
+  text = utf8::SkipByteOrderMark(text);
+  bool skipped = false;
+  int lineNumber = 0;
+  std::string_view rest = text;
+  while (!rest.empty()) {
+    std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+
+    auto skip = [&](const char* why) {
+      Log::Warning(std::string(where) + ":" + std::to_string(lineNumber) + ": " + why +
+                   ", skipped: \"" + Printable(line) + "\"");
+      skipped = true;
+    };
+    std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) {
+      skip("no '='");
+      continue;
+    }
+    std::string_view key = line.substr(0, eq);
+    std::string_view valueText = line.substr(eq + 1);
+    if (!IsValidPreferenceKey(key)) {
+      skip("invalid key");
+      continue;
+    }
+    int value = 0;
+    const char* first = valueText.data();
+    const char* last = first + valueText.size();
+    auto [ptr, err] = std::from_chars(first, last, value);
+    if (valueText.empty() || err != std::errc() || ptr != last) {
+      skip(err == std::errc::result_out_of_range ? "value out of range"
+                                                 : "value is not an integer");
+      continue;
+    }
+    values[std::string(key)] = value;
+  }
+  return skipped;
+}
+
+std::string FormatPreferences(const PreferenceValues& values) {
+  std::string data;
+  for (const auto& [key, value] : values) {
+    data += key;
+    data += '=';
+    data += std::to_string(value);
+    data += '\n';
+  }
+  return data;
+}
+
 int MapPreferences::GetInt(std::string_view key, int defaultValue) const {
   auto it = values_.find(key);
   return it == values_.end() ? defaultValue : it->second;
@@ -138,82 +201,37 @@ FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(f
 
 std::filesystem::path FilePreferences::TempPathFor(const std::filesystem::path& file) {
   std::filesystem::path temp = file;
-  temp += ".tmp";
+  // Per process, so that two programs saving at once never write one file.
+  temp += "." + std::to_string(ProcessId()) + ".tmp";
   return temp;
 }
 
 void FilePreferences::Load() {
   const std::string where = "Preferences " + file_.string();
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec) && !ec) {
+  FileContents file = ReadBoundedFile(file_, FileKind::Preferences);
+  if (file.status == ReadStatus::Missing) {
     // The normal state before the first Save.
     Log::Info(where + ": no file yet, starting empty");
     return;
   }
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    Log::Warning(where + ": cannot be read, starting empty");
+  if (file.status == ReadStatus::NotRegular) {
+    // Told now, not only when a save fails later.
+    Log::Error(where + " " + file.error + ", starting empty; settings cannot be saved there");
     return;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    Log::Warning(where + ": read error, starting empty");
+  if (!file.ok()) {
+    Log::Warning(where + " " + file.error + ", starting empty");
     return;
   }
-  const std::string text = std::move(buffer).str();
-
-  int lineNumber = 0;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    ++lineNumber;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.empty()) continue;
-
-    auto skip = [&](const char* why) {
-      Log::Warning(where + ":" + std::to_string(lineNumber) + ": " + why + ", skipped: \"" +
-                   Printable(line) + "\"");
-      // Rewrite the file cleanly at the next Save.
-      changed_ = true;
-    };
-    std::size_t eq = line.find('=');
-    if (eq == std::string_view::npos) {
-      skip("no '='");
-      continue;
-    }
-    std::string_view key = line.substr(0, eq);
-    std::string_view valueText = line.substr(eq + 1);
-    if (!IsValidPreferenceKey(key)) {
-      skip("invalid key");
-      continue;
-    }
-    int value = 0;
-    const char* first = valueText.data();
-    const char* last = first + valueText.size();
-    auto [ptr, err] = std::from_chars(first, last, value);
-    if (valueText.empty() || err != std::errc() || ptr != last) {
-      skip(err == std::errc::result_out_of_range ? "value out of range"
-                                                 : "value is not an integer");
-      continue;
-    }
-    mutableValues()[std::string(key)] = value;
-  }
+  // Rewrite the file cleanly at the next Save when a line was junk.
+  if (ParsePreferences(file.bytes, where, mutableValues())) changed_ = true;
 }
 
 void FilePreferences::Save() {
   if (!changed_) return;
   const std::string where = "Preferences " + file_.string();
 
-  std::string data;
-  for (const auto& [key, value] : values()) {
-    data += key;
-    data += '=';
-    data += std::to_string(value);
-    data += '\n';
-  }
+  const std::string data = FormatPreferences(values());
 
   std::error_code ec;
   const std::filesystem::path dir = file_.parent_path();

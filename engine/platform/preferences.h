@@ -10,6 +10,15 @@ namespace pb {
 // Keys are limited to [A-Za-z0-9_.-] so the key=value file stays unambiguous.
 bool IsValidPreferenceKey(std::string_view key);
 
+using PreferenceValues = std::map<std::string, int, std::less<>>;
+
+// The key=value text of a preferences file (a leading byte-order mark
+// skipped) read into `values`. Lines that do not parse are logged with `where`
+// and their number and skipped; answers whether any was.
+bool ParsePreferences(std::string_view text, std::string_view where, PreferenceValues& values);
+// The file text for `values`, one key=value a line, sorted by key.
+std::string FormatPreferences(const PreferenceValues& values);
+
 // Persistent integer preferences.
 class Preferences {
  public:
@@ -32,7 +41,7 @@ class MapPreferences : public Preferences {
   void DeleteKey(std::string_view key) override;
 
  protected:
-  using Values = std::map<std::string, int, std::less<>>;
+  using Values = PreferenceValues;
   const Values& values() const { return values_; }
   Values& mutableValues() { return values_; }
   // Set by every change since the last successful Save.

@@ -1,14 +1,11 @@
 #include "engine/platform/resources.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace pb {
-namespace {
-
 // Kept apart so other systems only need their own way to find the program.
 std::optional<std::filesystem::path> ProgramDirectory() {
 #if defined(__linux__)
@@ -19,24 +16,21 @@ std::optional<std::filesystem::path> ProgramDirectory() {
   return std::nullopt;
 }
 
+namespace {
+
 std::string Printable(std::string_view text) {
   std::string out;
   for (char c : text) out += (c >= 0x20 && c < 0x7f) ? c : '?';
   return out;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Warning("Resources: cannot open " + path.string());
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, FileKind kind) {
+  FileContents file = ReadBoundedFile(path, kind);
+  if (!file.ok()) {
+    Log::Warning("Resources: " + path.string() + " " + file.error);
     return std::nullopt;
   }
-  std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    Log::Warning("Resources: read error in " + path.string());
-    return std::nullopt;
-  }
-  return data;
+  return std::move(file.bytes);
 }
 
 }  // namespace
@@ -87,19 +81,21 @@ std::optional<std::filesystem::path> Resources::Find(
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view resourcePath,
-                                               std::span<const std::string_view> extensions) const {
+                                               std::span<const std::string_view> extensions,
+                                               FileKind kind) const {
   auto path = Find(resourcePath, extensions);
   if (!path) return std::nullopt;
-  auto text = ReadWholeFile(*path);
-  if (text && text->starts_with("\xEF\xBB\xBF")) text->erase(0, 3);
+  auto text = ReadWholeFile(*path, kind);
+  if (text) text->erase(0, text->size() - utf8::SkipByteOrderMark(*text).size());
   return text;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::ReadBytes(
-    std::string_view resourcePath, std::span<const std::string_view> extensions) const {
+    std::string_view resourcePath, std::span<const std::string_view> extensions,
+    FileKind kind) const {
   auto path = Find(resourcePath, extensions);
   if (!path) return std::nullopt;
-  auto data = ReadWholeFile(*path);
+  auto data = ReadWholeFile(*path, kind);
   if (!data) return std::nullopt;
   return std::vector<std::uint8_t>(data->begin(), data->end());
 }

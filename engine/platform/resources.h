@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/bounded_file.h"
+
 namespace pb {
 
 // Candidate extensions, in order of preference.
@@ -17,6 +19,8 @@ inline constexpr std::array<std::string_view, 2> kFontExtensions{".ttf", ".otf"}
 inline constexpr std::array<std::string_view, 2> kTextExtensions{".txt", ".json"};
 inline constexpr std::array<std::string_view, 3> kDataExtensions{".bytes", ".bin", ".json"};
 
+// The folder of the running program, where the system tells it.
+std::optional<std::filesystem::path> ProgramDirectory();
 // `<dir of the program>/content` when it exists, else `./content`.
 std::filesystem::path DefaultContentRoot();
 
@@ -39,14 +43,17 @@ class Resources {
   std::optional<std::filesystem::path> Find(std::string_view resourcePath,
                                             std::span<const std::string_view> extensions) const;
 
-  // Whole file as text; a leading UTF-8 byte-order mark is dropped.
+  // Whole file as text; a leading UTF-8 byte-order mark is dropped. A file
+  // beyond the bound of its kind is logged and gives nothing.
   std::optional<std::string> ReadText(
       std::string_view resourcePath,
-      std::span<const std::string_view> extensions = kTextExtensions) const;
+      std::span<const std::string_view> extensions = kTextExtensions,
+      FileKind kind = FileKind::SceneData) const;
 
   std::optional<std::vector<std::uint8_t>> ReadBytes(
       std::string_view resourcePath,
-      std::span<const std::string_view> extensions = kDataExtensions) const;
+      std::span<const std::string_view> extensions = kDataExtensions,
+      FileKind kind = FileKind::Media) const;
 
  private:
   std::filesystem::path contentRoot_;

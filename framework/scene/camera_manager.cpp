@@ -7,6 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 
 namespace pb {
@@ -93,7 +94,9 @@ void CameraManager::ClampCamera() {
 }
 
 void CameraManager::OffsetX(float offset) {
-  Log::Info("offset: " + std::to_string(offset));
+  const int64_t frame = Time::frameCount();
+  if (frame > _lastOffsetFrame + 1) Log::Info("offset: " + std::to_string(offset));
+  _lastOffsetFrame = frame;
   Offset({offset, 0});
 }
 

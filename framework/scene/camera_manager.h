@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "engine/core/instance.h"
 #include "engine/core/math.h"
@@ -47,6 +49,7 @@ class CameraManager : public Component, public Singleton<CameraManager> {
   // The camera moved: its own, or the main camera when this object has none.
   Camera* camera() const;
 
+  // Logs "offset: " once at the start of a pan, not on each of its frames.
   void OffsetX(float offset);
   void Offset(Vector2 offset);
   void FollowObject(Transform& objectTransform, Vector2 worldTouchPosition);
@@ -64,6 +67,7 @@ class CameraManager : public Component, public Singleton<CameraManager> {
  private:
   Ref<Camera> _camera;
   bool _cameraFollowedObject = false;
+  int64_t _lastOffsetFrame = -2;
 };
 
 }  // namespace pb

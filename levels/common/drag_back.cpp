@@ -25,12 +25,18 @@ void DragBack::FingerDown() {
 
 void DragBack::DragStarted() {
   if (!_actor) return;
-  tween::Stop(_actor.get());
+  if (_settings.stopOnlyFlight)
+    tween::StopByName(_actor.get(), _settings.flightName);
+  else
+    tween::Stop(_actor.get());
   // Raised once: a second start would take the raised orders for resting ones.
   if (isRaised()) return;
   for (const Ref<Renderer>& r : _renderers) {
     _restingOrders.push_back(r ? r->sortingOrder : 0);
-    if (r) r->sortingOrder = _settings.draggedSortingOrder;
+    _restingLayers.push_back(r ? r->sortingLayerName : std::string());
+    if (!r) continue;
+    r->sortingOrder = _settings.draggedSortingOrder;
+    if (!_settings.draggedSortingLayer.empty()) r->sortingLayerName = _settings.draggedSortingLayer;
   }
 }
 
@@ -41,18 +47,23 @@ void DragBack::Follow(Vector2 travel) {
 void DragBack::FlyBack() {
   if (!_actor) return;
   auto flight = tween::moveTo(_actor.get(), _home)
-                    .name(kFlightTweenName)
+                    .name(_settings.flightName)
                     .speed(_settings.speed)
-                    .ease(Ease::Linear)
+                    .ease(_settings.ease)
                     .delay(kFlightDelay);
   if (!_settings.completionMethod.empty()) flight.onComplete(_settings.completionMethod);
   flight.start();
 }
 
 void DragBack::RestoreSorting() {
-  for (std::size_t i = 0; i < _restingOrders.size() && i < _renderers.size(); ++i)
-    if (Renderer* r = _renderers[i].get()) r->sortingOrder = _restingOrders[i];
+  for (std::size_t i = 0; i < _restingOrders.size() && i < _renderers.size(); ++i) {
+    Renderer* r = _renderers[i].get();
+    if (!r) continue;
+    r->sortingOrder = _restingOrders[i];
+    if (!_settings.draggedSortingLayer.empty()) r->sortingLayerName = _restingLayers[i];
+  }
   _restingOrders.clear();
+  _restingLayers.clear();
 }
 
 }  // namespace pb

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/tween/easing.h"
 
 namespace pb {
 
@@ -25,13 +26,20 @@ class Renderer;
 //   void OnMovedBack()      { _dragBack.RestoreSorting(); }  // registered by name
 class DragBack {
  public:
+  static constexpr float kFlightDelay = 0.0001f;
+  static constexpr const char* kFlightTweenName = "DragBack";
   struct Settings {
     float speed = 2000;
     int draggedSortingOrder = 100;
     std::string completionMethod{};
+    // Also raised to this layer while dragged, when set.
+    std::string draggedSortingLayer{};
+    Ease ease = Ease::Linear;
+    std::string flightName = kFlightTweenName;
+    // Only the flight home is stopped when the drag starts, not the actor's
+    // other tweens.
+    bool stopOnlyFlight = false;
   };
-  static constexpr float kFlightDelay = 0.0001f;
-  static constexpr const char* kFlightTweenName = "DragBack";
 
   DragBack() = default;
   // Raises the actor's own renderer and those given.
@@ -54,6 +62,7 @@ class DragBack {
   Settings _settings;
   std::vector<Ref<Renderer>> _renderers;
   std::vector<int> _restingOrders;
+  std::vector<std::string> _restingLayers;
   Vector3 _home;
   Vector3 _dragStart;
   bool _homePinned = false;

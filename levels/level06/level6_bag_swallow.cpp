@@ -44,7 +44,9 @@ Routine SwallowIntoBag(Ref<GameObject> item, Ref<Level6Bag> bag, BagSwallowOptio
     co_await wait(kToMouthSeconds);
   }
   if (alive && BothAlive(item, bag)) {
-    if (auto* renderer = item->GetComponent<Renderer>())
+    if (options.reorderAtMouth)
+      options.reorderAtMouth(bag->envelopeSortingOrder);
+    else if (auto* renderer = item->GetComponent<Renderer>())
       renderer->sortingOrder = bag->envelopeSortingOrder;
     tween::moveTo(item.get(), bag->envelopeEndPosition())
         .time(kSinkSeconds).ease(Ease::Linear).start();

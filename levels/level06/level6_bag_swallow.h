@@ -15,6 +15,9 @@ struct BagSwallowOptions {
   // A scale the item takes on its way to the mouth, and the time it takes.
   std::optional<Vector3> scaleAtMouth;
   float scaleAtMouthTime = 0.19f;
+  // For an item drawn by its children's renderers: gives them the bag's
+  // order at the mouth (else the item's own renderer gets it).
+  std::function<void(int order)> reorderAtMouth{};
 };
 
 // Sends `item` into the enlarged bag: to the mouth, behind the bag's front

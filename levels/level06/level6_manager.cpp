@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/scene/fader_script.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
+#include "levels/common/find_actor.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/level06/level6_bag.h"
 #include "levels/level06/level6_china.h"
@@ -20,18 +21,6 @@ namespace pb {
 
 namespace {
 constexpr float kLineVolume = 0.5f;
-
-template <class T>
-Ref<T> Find(const Ref<GameObject>& object, const char* what) {
-  if (!object) {
-    Log::Warning(std::string("[Level6Manager] no ") + what + " in the scene.");
-    return {};
-  }
-  T* found = object->GetComponent<T>();
-  if (!found)
-    Log::Warning(std::string("[Level6Manager] \"") + object->name + "\" has no " + what + ".");
-  return found;
-}
 }  // namespace
 
 void Level6Manager::Describe(ClassBuilder<Level6Manager>& c) {
@@ -74,16 +63,16 @@ void Level6Manager::OnSceneStart() {
     _ladybirdFader = ladybird->GetComponent<FaderScript>();
     if (!_ladybirdFader) _ladybirdFader = ladybird->AddComponent<FaderScript>();
   }
-  _dadiziScript = Find<Level6Dadizi>(dadizi, "Dadizi");
-  _wormScript = Find<Level6Worm>(worm, "worm");
-  _dadiziHeadScript = Find<Level6DadiziHead>(dadiziHead, "Dadizi's head");
-  _mailmanScript = Find<Level6Mailman>(mailman, "mailman");
-  _ufoScript = Find<Level6Ufo>(ufo, "UFO");
-  _chinaScript = Find<Level6China>(china, "flying china");
-  _envelopeDadiziScript = Find<Level6EnvelopeDadizi>(envelopeDadizi, "Dadizi's letter");
-  _envelopeRandomScript = Find<Level6EnvelopeRandom>(envelopeRandom, "second letter");
-  _envelopeOctopusScript = Find<Level6EnvelopeOctopus>(envelopeOctopus, "octopus letter");
-  _bagScript = Find<Level6Bag>(bag, "witch's bag");
+  _dadiziScript = FindActor<Level6Dadizi>(*this, dadizi, "Dadizi");
+  _wormScript = FindActor<Level6Worm>(*this, worm, "worm");
+  _dadiziHeadScript = FindActor<Level6DadiziHead>(*this, dadiziHead, "Dadizi's head");
+  _mailmanScript = FindActor<Level6Mailman>(*this, mailman, "mailman");
+  _ufoScript = FindActor<Level6Ufo>(*this, ufo, "UFO");
+  _chinaScript = FindActor<Level6China>(*this, china, "flying china");
+  _envelopeDadiziScript = FindActor<Level6EnvelopeDadizi>(*this, envelopeDadizi, "Dadizi's letter");
+  _envelopeRandomScript = FindActor<Level6EnvelopeRandom>(*this, envelopeRandom, "second letter");
+  _envelopeOctopusScript = FindActor<Level6EnvelopeOctopus>(*this, envelopeOctopus, "octopus letter");
+  _bagScript = FindActor<Level6Bag>(*this, bag, "witch's bag");
   if (_dadiziScript) _dadiziScript->eventsDelegate = this;
   if (_wormScript) _wormScript->eventsDelegate = this;
   if (_mailmanScript) _mailmanScript->eventsDelegate = this;

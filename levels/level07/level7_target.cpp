@@ -25,16 +25,20 @@ void PlaceAt(Component* widget, Vector2 offset) {
 
 void Level7Target::Describe(ClassBuilder<Level7Target>& c) {
   c.routine(kClearRoutine, &Level7Target::ClearInputFieldOfWrongWordAfterDelay)
-      .method("HintColorChanged", &Level7Target::HintColorChanged);
+      .method("HintColorChanged", &Level7Target::HintColorChanged)
+      .method("MovedToInitialPosition", &Level7Target::MovedToInitialPosition)
+      .routine("UpdateStartPosition", &Level7Target::UpdateStartPosition);
 }
 
 void Level7Target::Awake() {
   for (const OffsetForLang& entry : inputFieldOffsetForLangList)
     _inputFieldOffsetForLang[entry.lang] = entry.offset;  // a later entry wins
   _positionBeforeCameraAdjustment = gameObject()->transform().position();
+  AwakePicture();
 }
 
 void Level7Target::Start() {
+  StartLoopingSound();
   if (Level7InputField* field = inputField.get()) field->eventsDelegate = this;
   if (GameObject* b = bubble.get())
     _offsetToBubble = b->transform().position() - _positionBeforeCameraAdjustment;
@@ -59,6 +63,7 @@ void Level7Target::Init() {
     c.a = 0;
     hint->SetColor(c);
   }
+  TakeBubbleRecognizer();
 }
 
 void Level7Target::OnUpdateLang(int index) {
@@ -112,6 +117,8 @@ void Level7Target::HideBubble() {
 
 void Level7Target::SetPosition(Vector3 position) {
   gameObject()->transform().SetPosition(position);
+  _initialPosition = position;
+  _dragBack.SetHome(position);
   if (GameObject* b = bubble.get()) b->transform().SetPosition(position + _offsetToBubble);
 }
 
@@ -182,6 +189,7 @@ void Level7Target::TextInputFinished(const std::string& text) {
 }
 
 void Level7Target::Update() {
+  UpdateBusy();
   // Back in the field while the wrong word is red: it goes at once.
   Level7InputField* field = inputField.get();
   if (_isWrongWordBeingHighlighted && field && field->isFocused()) {

@@ -68,6 +68,23 @@ void AddFields(Engine& e) {
   field("Field", {0, 0}, {-600, -400});
   field("Neighbour", {0.5f, 0.5f}, {-600, -440});
 }
+// Tells every touch phase change, with how many fingers are down.
+class FingerProbe : public Component {
+  PB_COMPONENT(FingerProbe, Component)
+ public:
+  void Update() override {
+    auto& input = engine().input();
+    for (auto& t : input.touches()) {
+      const char* phase = t.phase == TouchPhase::Began       ? "began"
+                          : t.phase == TouchPhase::Ended     ? "ended"
+                          : t.phase == TouchPhase::Cancelled ? "cancelled"
+                                                             : nullptr;
+      if (phase)
+        Events::Emit("finger", {{"id", t.fingerId}, {"phase", phase}, {"down", input.touchCount()}});
+    }
+    if (input.GetMouseButtonUp()) Events::Emit("mouse", {{"up", true}});
+  }
+};
 
 void RegisterFixture() {
   SceneRegistry::RegisterScene("RunnerFixture", [](Engine& e) {
@@ -82,6 +99,7 @@ void RegisterFixture() {
     box->size = {80, 80};
     button->AddComponent<TouchProbe>()->nextScene = "RunnerFixtureEnd";
     AddFields(e);
+    e.CreateObject("Fingers")->AddComponent<FingerProbe>();
   });
   SceneRegistry::RegisterScene("RunnerFixtureEnd", [](Engine& e) {
     AddCamera(e);
@@ -166,6 +184,18 @@ TEST(RunnerTest, FailuresNameTheScriptLine) {
       {"type \"a\" b\n", kBadUsage, ":1: expected: type TEXT"},
       {"type text:NO_SUCH_TEXT\n", kBadUsage, ":1: unknown text id 'NO_SUCH_TEXT'"},
       {"type upper text:NONE\n", kBadUsage, ":1: unknown text id 'NONE'"},
+      {"storm 0 over 5\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"storm 10\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"storm 10 over 0\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"storm 10 over 2 sparing\n", kBadUsage, ":1: expected: storm TOUCHES over SECONDS"},
+      {"leave soon\n", kBadUsage, ":1: expected: leave [back] [timeout SECONDS]"},
+      {"leave back timeout 0\n", kBadUsage, ":1: expected: leave [back] [timeout SECONDS]"},
+      {"leave timeout 1\n", kScenarioFailed, ":1: leave: the scene has no arrows"},
+      {"wait 1\nwait 1e30\n", kBadUsage, ":2: 1e+30 s is more than a day (86400 s): wait 1e30"},
+      {"hold 0,0 3e7\n", kBadUsage, ":1: 3e+07 s is more than a day"},
+      {"hold 0,0 1e30\n", kBadUsage, ":1: 1e+30 s is more than a day"},
+      {"until probe:tap timeout 1e9\n", kBadUsage, ":1: 1e+09 s is more than a day"},
+      {"drag Panel/Button to 0,0 over 86401\n", kBadUsage, ":1: 86401 s is more than a day"},
   };
   for (auto& c : cases) {
     auto r = RunScript(c.script);
@@ -195,6 +225,91 @@ TEST(RunnerTest, TypesLiteralsQuotedTextsAndTextWordsInTheCurrentLanguage) {
     std::string expected = R"("event":"typed","field":"Field","text":")" + std::string(c.typed) + "\"";
     EXPECT_NE(r.events.find(expected), std::string::npos) << c.line << " -> " << r.events;
   }
+}
+
+TEST(RunnerTest, SecondFingerMovesWhileTheFirstIsHeldAndFocusLossCancelsAll) {
+  auto r = RunScript(
+      "press 0,0\n"
+      "wait 0.2\n"
+      "second-finger 10,10 to 200,10 over 0.1\n"
+      "release\n"
+      "press 0,0\n"
+      "focus-lost\n");
+  ASSERT_EQ(r.code, kOk) << r.errors;
+  auto at = [&](const char* text) { return r.events.find(text); };
+  const auto firstDown = at(R"("id":0,"phase":"began","down":1)");
+  const auto secondDown = at(R"("id":1,"phase":"began","down":2)");
+  const auto secondUp = at(R"("id":1,"phase":"ended","down":2)");
+  const auto firstUp = at(R"("id":0,"phase":"ended","down":1)");
+  const auto cancelled = at(R"("id":2,"phase":"cancelled","down":1)");
+  for (auto p : {firstDown, secondDown, secondUp, firstUp, cancelled})
+    ASSERT_NE(p, std::string::npos) << r.events;
+  EXPECT_LT(firstDown, secondDown);
+  EXPECT_LT(secondUp, firstUp);
+  EXPECT_LT(firstUp, cancelled);
+  EXPECT_NE(r.events.find(R"("event":"mouse")", cancelled), std::string::npos)
+      << "the mouse button comes up with the focus";
+
+  struct Case {
+    const char* script;
+    const char* message;
+  } misuse[] = {
+      {"second-finger 0,0\n", ":1: no first finger is pressed"},
+      {"release\n", ":1: no finger is pressed"},
+      {"press 0,0\npress 1,1\n", ":2: a finger is already pressed"},
+      {"press\n", ":1: expected: press TARGET"},
+      {"second-finger 0,0 onto 1,1\n", ":1: expected: second-finger TARGET [to TARGET]"},
+      {"focus-lost now\n", ":1: expected: focus-lost"},
+  };
+  for (auto& c : misuse) {
+    auto bad = RunScript(c.script);
+    EXPECT_NE(bad.code, kOk) << c.script;
+    EXPECT_NE(bad.errors.find(c.message), std::string::npos) << c.script << " -> " << bad.errors;
+  }
+}
+
+TEST(RunnerTest, LeadingByteOrderMarkIsNoCommand) {
+  auto r = RunScript("\xEF\xBB\xBFtap Panel/Button\nexpect probe:tap\n");
+  EXPECT_EQ(r.code, kOk) << r.errors;
+}
+
+TEST(RunnerTest, ScriptMustBeARegularFile) {
+  RegisterFixture();
+  const std::pair<std::string, const char*> cases[] = {
+      {::testing::TempDir(), "is a directory"},
+      {"/dev/zero", "is not a regular file"},
+      {"/nonexistent/script", "does not exist"},
+  };
+  for (const auto& [path, says] : cases) {
+    std::ostringstream events, errors;
+    Runner runner(&events, errors);
+    Options o;
+    o.scene = "RunnerFixture";
+    o.scriptFile = path;
+    EXPECT_EQ(runner.Run(o), kBadUsage) << path;
+    EXPECT_NE(errors.str().find(says), std::string::npos) << errors.str();
+  }
+}
+
+TEST(RunnerTest, ContentOptionChoosesTheContentRoot) {
+  RegisterFixture();
+  std::string error;
+  const char* args[] = {"x", "--content", "/nonexistent/content", "--scene", "RunnerFixture"};
+  auto o = ParseOptions(5, args, error);
+  ASSERT_TRUE(o) << error;
+  {
+    std::ostringstream events, errors;
+    Runner runner(&events, errors);
+    EXPECT_EQ(runner.Run(*o), kBadUsage);
+    EXPECT_NE(errors.str().find("--content /nonexistent/content is not a directory"),
+              std::string::npos)
+        << errors.str();
+  }
+  o->contentDir = ::testing::TempDir();
+  std::ostringstream events, errors;
+  Runner runner(&events, errors);
+  EXPECT_EQ(runner.Run(*o), kOk) << errors.str();
+  EXPECT_EQ(Platform::Get().resources->contentRoot(), std::filesystem::path(o->contentDir));
 }
 
 TEST(RunnerTest, OptionsAreCheckedAndSettingsStored) {

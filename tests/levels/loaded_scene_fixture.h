@@ -168,9 +168,10 @@ class LoadedSceneTest : public ::testing::Test {
   }
 
   ProcessWideReset stores;
+  // Before the engine: its teardown still emits (sounds stopped on disable).
+  std::vector<std::string> events;
   Engine engine;
   LogCapture log;
-  std::vector<std::string> events;
 };
 
 }  // namespace pb::test

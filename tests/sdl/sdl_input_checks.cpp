@@ -174,13 +174,15 @@ TEST(EraseLastCodePointTest, DropsWholeCodePoints) {
 
 TEST(PicturebookOptionsTest, ReadsTheCommandLine) {
   std::string error;
-  const char* args[] = {"picturebook", "--scene", "Level3",   "--lang",   "bg",
-                        "--content",   "/c",      "--window", "1280x720", "--fullscreen"};
-  auto o = app::ParseOptions(10, args, error);
+  const char* args[] = {"picturebook", "--scene",  "Level3",   "--lang",       "bg",
+                        "--content",   "/c",       "--prefs",  "/p/prefs.txt", "--window",
+                        "1280x720",    "--fullscreen"};
+  auto o = app::ParseOptions(12, args, error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->scene, "Level3");
   EXPECT_EQ(o->langIdx, 1);
   EXPECT_EQ(o->contentDir, "/c");
+  EXPECT_EQ(o->prefsFile, "/p/prefs.txt");
   EXPECT_EQ(o->width, 1280);
   EXPECT_EQ(o->height, 720);
   EXPECT_TRUE(o->fullscreen);
@@ -197,7 +199,8 @@ TEST(PicturebookOptionsTest, RejectsBadOptions) {
   const std::vector<std::vector<const char*>> bad = {
       {"picturebook", "--lang", "fr"},       {"picturebook", "--lang"},
       {"picturebook", "--window", "1024"},   {"picturebook", "--window", "10x10"},
-      {"picturebook", "--window", "800x6x"}, {"picturebook", "--frobnicate"}};
+      {"picturebook", "--window", "800x6x"}, {"picturebook", "--frobnicate"},
+      {"picturebook", "--prefs"}};
   for (auto& args : bad) {
     std::string error;
     EXPECT_FALSE(app::ParseOptions(int(args.size()), args.data(), error)) << args.back();

@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/frame_animation.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_registry.h"
+#include "framework/ui/skeleton_bone_to_transform.h"
+#include "frontend/home/home_object_on_flower.h"
+#include "levels/level06/level6_mailman.h"
+#include "levels/level11/level11_dadizi.h"
+#include "levels/level13/level13_santa.h"
 #include "tests/levels/loaded_scene_fixture.h"
 #include "tools/contentgen/anim_data.h"
 
@@ -39,6 +47,67 @@ TEST_F(SceneAnimationPathsTest, EveryPathAScenesNamesIsGenerated) {
     for (auto* c : engine.FindObjectsOfType<FrameAnimation>(true))
       expectGenerated(c->clipsPath, c->gameObject()->name);
   }
+}
+
+// A bone the scene code asks a skeleton for by name, and the skeleton.
+struct BoneAsk {
+  SkeletonAnimation* skeleton;
+  std::string bone;
+  std::string asker;
+};
+
+template <class Asker, class Ask>
+void CollectAsks(Engine& engine, std::vector<BoneAsk>& into, Ask ask) {
+  for (Asker* a : engine.FindObjectsOfType<Asker>(true)) {
+    auto [skeleton, bone] = ask(*a);
+    into.push_back({skeleton, bone, a->gameObject()->name});
+  }
+}
+
+std::vector<BoneAsk> BoneAsks(Engine& engine) {
+  std::vector<BoneAsk> asks;
+  CollectAsks<Level6Mailman>(engine, asks, [](Level6Mailman& m) {
+    return std::pair{m.GetComponent<SkeletonAnimation>(), std::string(m.kBasketBoneName)};
+  });
+  CollectAsks<Level11Dadizi>(engine, asks, [](Level11Dadizi& d) {
+    return std::pair{d.GetComponent<SkeletonAnimation>(), std::string(d.kButtonBone)};
+  });
+  CollectAsks<Level13DeerNose>(engine, asks, [](Level13DeerNose& n) {
+    return std::pair{n.deerSkeletonAnimation.get(), std::string(n.kNoseBone)};
+  });
+  CollectAsks<HomeObjectOnFlower>(engine, asks, [](HomeObjectOnFlower& f) {
+    return std::pair{f.flower ? f.flower->GetComponent<SkeletonAnimation>() : nullptr, f.boneName};
+  });
+  CollectAsks<SkeletonBoneToTransform>(engine, asks, [](SkeletonBoneToTransform& b) {
+    return std::pair{b.skeleton.get(), b.skeletonBoneName};
+  });
+  return asks;
+}
+
+// Without the bone the actor falls back to its own position: Dadizi's balls
+// leave from her feet, the reindeer's nose sits at its origin.
+TEST_F(SceneAnimationPathsTest, EveryBoneASceneAsksForIsInItsGeneratedSkeleton) {
+  std::map<std::string, SkeletonDataAsset> generated;
+  for (const auto& spec : contentgen::SkeletonSpecs())
+    generated[std::string(spec.path)] =
+        ParseSkeletonData(contentgen::SkeletonJson(spec), spec.path);
+
+  int asked = 0;
+  for (const std::string& scene : SceneRegistry::SceneNames()) {
+    SCOPED_TRACE(scene);
+    if (!Load(scene)) continue;
+    for (const BoneAsk& ask : BoneAsks(engine)) {
+      ++asked;
+      ASSERT_NE(ask.skeleton, nullptr) << "'" << ask.asker << "' has no skeleton";
+      auto data = generated.find(ask.skeleton->skeletonDataPath);
+      ASSERT_NE(data, generated.end()) << ask.skeleton->skeletonDataPath;
+      ASSERT_TRUE(data->second);
+      EXPECT_GE(data->second->FindBone(ask.bone), 0)
+          << "'" << ask.asker << "' asks \"" << ask.skeleton->skeletonDataPath << "\" for bone \""
+          << ask.bone << "\"";
+    }
+  }
+  EXPECT_GE(asked, 4) << "the mailman, Dadizi, the reindeer's nose and the flower's decorations";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/audio/wav.h"
 #include "narration/text/lang_manager.h"
 #include "tests/engine/platform/platform_test_support.h"
+#include "tools/contentgen/clip_plan.h"
 #include "tools/contentgen/speech.h"
 #include "tools/contentgen/synth.h"
 #include "tools/contentgen/voice_text.h"
@@ -47,14 +48,35 @@ TEST(ContentVoiceTextTest, SubtitleComesFromThePairingsOrTheNameRule) {
   EXPECT_FALSE(SubtitleForClip(AudioClipID::COMMON_SFX_GAME_END));
 }
 
-TEST(ContentVoiceTextTest, LinesWithoutTextSayTheirName) {
-  EXPECT_EQ(ClipNameInWords(AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI), "lubka hihi");
-  EXPECT_EQ(SpokenTextForClip(AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI, "en"), "lubka hihi");
+// A placeholder voice that reads "lubka hihi" out is a bug a child hears:
+// every voice line of the pack, in the language of its file, says its
+// subtitle or a line of ours.
+TEST(ContentVoiceTextTest, EveryVoiceLineSaysItsSubtitleOrALineOfOurs) {
+  for (const PlannedClip& c : PlanClips()) {
+    if (c.kind != ClipKind::Voice || c.clip == AudioClipID::AUDIOBOOK_STORY) continue;
+    for (std::string_view lang :
+         {std::string_view(c.language), std::string_view("en"), std::string_view("bg")}) {
+      const std::string spoken = SpokenTextForClip(c.clip, lang);
+      const bool subtitled = SubtitleTextForClip(c.clip, lang).has_value();
+      EXPECT_TRUE(subtitled || OwnLineForClip(c.clip, lang))
+          << ToString(c.clip) << " (" << lang << ") has neither a subtitle nor a line of ours";
+      EXPECT_EQ(spoken.find('_'), std::string::npos) << ToString(c.clip);
+      EXPECT_FALSE(spoken.empty()) << ToString(c.clip);
+    }
+  }
+}
+
+TEST(ContentVoiceTextTest, LinesWithoutTextSayALineOfOursInTheirLanguage) {
+  const AudioClipID hihi = AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI;
+  EXPECT_FALSE(SubtitleTextForClip(hihi, "en"));
+  EXPECT_EQ(SpokenTextForClip(hihi, "en"), *OwnLineForClip(hihi, "en"));
+  EXPECT_EQ(SpokenTextForClip(hihi, "bg"), *OwnLineForClip(hihi, "bg"));
+  EXPECT_NE(SpokenTextForClip(hihi, "en"), SpokenTextForClip(hihi, "bg"));
   // The Bulgarian half of a split line is empty: the whole line is in the first half.
-  EXPECT_EQ(SpokenTextForClip(AudioClipID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, "bg"),
-            "ladybird lubka intro 2");
-  EXPECT_EQ(SpokenTextForClip(AudioClipID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, "en"),
+  const AudioClipID half = AudioClipID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2;
+  EXPECT_EQ(SpokenTextForClip(half, "en"),
             LangManager::GetTextFor(TextID::LEVEL1_LADYBIRD_EXPLAIN_LUBKA_2, "en"));
+  EXPECT_EQ(SpokenTextForClip(half, "bg"), *OwnLineForClip(half, "bg"));
   EXPECT_EQ(SpokenTextForClip(AudioClipID::LEVEL10_DIALOG_CAT, "any"),
             SpokenTextForClip(AudioClipID::LEVEL10_DIALOG_CAT, "en"));
 }

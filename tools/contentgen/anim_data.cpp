@@ -107,6 +107,21 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level6/Animations/envelope", {{"animation", 0.6f}}},
     {"Level6/Animations/envelope_octopus",
      {{"idle", 1.0f}, {"octopus_out", 0.8f}, {"octopus_idle", 1.2f}}},
+    // Level 7: the pictures' "pressed" is their busy time; the machine's
+    // "pressed" is waited on before the key appears.
+    {"Level7/Animations/dadizi", {{"idle", 2.0f}, {"look_ufo", 1.5f}, {"pressed", 1.0f}}},
+    {"Level7/Animations/ufo",
+     {{"idle", 1.5f}, {"throwing", 0.8f}, {"throwing_speaks", 1.0f}, {"throwing_idle", 1.5f}}},
+    {"Level7/Animations/bee", {{"flying", 0.4f}, {"talk", 0.8f}}},
+    {"Level7/Animations/machine", {{"pressed", 2.0f}}},
+    {"Level7/Animations/machine_handle", {{"pressed", 0.5f}}},
+    {"Level7/Animations/chest", {{"idle_locked", 1.5f}, {"unlock", 1.0f}, {"idle_unlocked", 1.5f}}},
+    {"Level7/Animations/question_mark", {{"idle", 1.5f}, {"pressed", 0.6f}}},
+    {"Level7/Animations/molecule", {{"idle", 2.0f}, {"pressed", 1.0f}}},
+    {"Level7/Animations/saucepan", {{"idle", 2.0f}, {"pressed", 1.0f}}},
+    {"Level7/Animations/ogi", {{"idle", 2.0f}, {"pressed", 1.0f}}},
+    {"Level7/Animations/sheep", {{"idle", 2.0f}, {"pressed", 1.0f}, {"correct_answer", 1.2f}}},
+    {"Level7/Animations/lili", {{"idle", 2.0f}, {"pressed", 1.0f}, {"correct_answer", 1.2f}}},
     {"Level5/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 1.0f}, {"looking numbers", 1.5f}}},
     {"Level5/Animations/numbers", {{"explode", 1.0f}, {"idle", 2.0f}}},
     {"Level5/Animations/clock", {{"idle", 2.0f}, {"ring", 0.5f}}},
@@ -189,11 +204,13 @@ const std::vector<SkeletonSpec> kSkeletons = {
     {"Level10/Animations/butterfly", {{"idle", 1.5f}, {"talks", 0.6f}}},
     {"Level10/Animations/bag", {{"idle", 2.0f}}},
     // Level 11: Dadizi throwing, the bird, the hit items' turn and the two booms.
-    {"Level11/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 0.6f}}},
+    {"Level11/Animations/dadizi",
+     {{"idle", 2.0f}, {"pressed", 0.6f}},
+     {{"bone13", 20, 60}}},  // her costume's button, where the balls leave
     {"Level11/Animations/bird", {{"idle", 1.5f}, {"pressed", 0.6f}}},
     {"Level11/Animations/pressable_item", {{"idle", 1.0f}, {"pressed", 0.6f}}},
-    {"Level11/Animations/boom_clear", {{"animation", 0.6f}}},
-    {"Level11/Animations/boom_stone", {{"animation", 0.6f}}},
+    {"Level11/Animations/boom_clear", {{"animation", 0.6f, true}}},
+    {"Level11/Animations/boom_stone", {{"animation", 0.6f, true}}},
     // Level 13: Dadizi flashes, Santa laughs and opens his sack, the
     // reindeer's nose bone sways with its idle.
     {"Level13/Animations/dadizi", {{"idle", 2.0f}, {"flashes", 0.8f}, {"speaks", 1.0f}}},
@@ -266,7 +283,11 @@ std::string SkeletonJson(const SkeletonSpec& spec) {
     j += "\"body\": [{\"time\": 0, \"y\": 0}, {\"time\": " + half + ", \"y\": 6}, {\"time\": " + d +
          ", \"y\": 0}], ";
     j += "\"head\": [{\"time\": 0, \"x\": 0}, {\"time\": " + half + ", \"x\": 4}, {\"time\": " + d +
-         ", \"x\": 0}]}}";
+         ", \"x\": 0}]}";
+    if (a.fadesOut)
+      j += ", \"opacity\": [{\"time\": " + half + ", \"value\": 1}, {\"time\": " + d +
+           ", \"value\": 0}]";
+    j += "}";
   }
   return j + "\n  }\n}\n";
 }

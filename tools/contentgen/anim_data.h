@@ -13,6 +13,8 @@ namespace pb::contentgen {
 struct AnimationSpec {
   std::string_view name;
   float duration;  // seconds, at time scale 1
+  // Fades out over its second half: an explosion that ends on an empty frame.
+  bool fadesOut = false;
 };
 
 // A named bone that scenes read (a carried item's anchor); it hangs on the

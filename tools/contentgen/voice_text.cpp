@@ -1,7 +1,6 @@
 #include "tools/contentgen/voice_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "narration/text/lang_manager.h"
@@ -83,6 +82,11 @@ constexpr Pairing kPairings[] = {
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_1, TextID::LEVEL5_BEE_PRESSED_1},
     {AudioClipID::LEVEL5_DIALOG_BEE_LINE_2, TextID::LEVEL5_BEE_PRESSED_2},
     {AudioClipID::LEVEL5_DIALOG_FAIRY_WEEE, TextID::LEVEL5_FAIRY_WEEEE},
+    // Level 7: the two-line panels speak their texts in two parts.
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_HELP_DADIZI, TextID::LEVEL7_LADYBIRD_HELP_DADIZI, 0, 2},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_DRAG_ITEMS, TextID::LEVEL7_LADYBIRD_HELP_DADIZI, 1, 2},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_RECEIVED_ITEM, TextID::LEVEL7_LADYBIRD_RECEIVED_ITEM, 0, 2},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_DRAG_MICROSCOPE, TextID::LEVEL7_LADYBIRD_RECEIVED_ITEM, 1, 2},
     // Level 14: every cookie panel is its own opening, then the instruction
     // the three texts end with.
     {AudioClipID::LEVEL14_DIALOG_LADYBIRD_INTRO_1, TextID::LEVEL14_LADYBIRD_INTRO, 0, 2},
@@ -90,6 +94,42 @@ constexpr Pairing kPairings[] = {
     {AudioClipID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_1, TextID::LEVEL14_LADYBIRD_STOLEN_COLORS_1, 0, 2},
     {AudioClipID::LEVEL14_DIALOG_LADYBIRD_STOLEN_COLORS_2, TextID::LEVEL14_LADYBIRD_STOLEN_COLORS_2, 0, 2},
 };
+
+// What the lines without a subtitle say: a sound or a few words of ours,
+// so that no placeholder voice reads out an identifier.
+struct OwnLine {
+  AudioClipID clip;
+  std::string_view en, bg;
+};
+constexpr OwnLine kOwnLines[] = {
+    // The navigation question's pictures say the same.
+    {AudioClipID::COMMON_DIALOG_NAVIGATION_GO_FORWARD_QUESTION, "Shall we turn to the next page?",
+     "Да обърнем ли на следващата страница?"},
+    {AudioClipID::COMMON_DIALOG_NAVIGATION_GO_BACKWARD_QUESTION, "Shall we go back a page?",
+     "Да се върнем ли на предишната страница?"},
+    {AudioClipID::CREDITS_DIALOG_LADYBIRD_LOOK_AT_MOON, "Look at the moon!", "Виж луната!"},
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_FINAL_SCREEN_2, "Well done! Let's go on.",
+     "Браво! Да продължим."},
+    // Bulgarian says the whole introduction in its first half.
+    {AudioClipID::LEVEL1_DIALOG_LADYBIRD_LUBKA_INTRO_2, "She wants to know everything.",
+     "Тя иска да знае всичко."},
+    {AudioClipID::LEVEL2_DIALOG_LUBKA_HIHI, "Hee hee hee!", "Хи-хи-хи!"},
+    {AudioClipID::LEVEL2_DIALOG_LUBKA_WEEE, "Wheee!", "Уиии!"},
+    {AudioClipID::LEVEL6_DIALOG_MAILMAN_2, "Here is your letter!", "Ето ти писмото!"},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_CORRECT, "That's right!", "Правилно!"},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_DRAG_ITEMS, "Drag each symbol onto its picture.",
+     "Провлачи всеки символ върху картинката му."},
+    {AudioClipID::LEVEL7_DIALOG_LADYBIRD_DRAG_MICROSCOPE, "Now drag the microscope into the bag.",
+     "Сега провлачи микроскопа в торбата."},
+    {AudioClipID::LEVEL7_DIALOG_UFO_LINE, "Beep beep boop!", "Бип-бип-буп!"},
+    {AudioClipID::LEVEL8_DIALOG_LADYBIRD_DADIZI_PULLS_OUT, "Look what Dadizi pulls out!",
+     "Виж какво вади Звездна!"},
+};
+
+// "any" speaks English.
+std::string_view SpokenLanguage(std::string_view language) {
+  return language == "bg" ? "bg" : "en";
+}
 
 std::vector<std::string_view> SplitOn(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> pieces;
@@ -130,16 +170,19 @@ std::optional<SubtitleChoice> SubtitleForClip(AudioClipID clip) {
   return SubtitleChoice{*text};
 }
 
-std::string ClipNameInWords(AudioClipID clip) {
-  std::string_view name = ToString(clip);
-  // Drop the scene word and the kind word: they say where, not what.
-  size_t first = name.find('_');
-  std::string_view rest = first == std::string_view::npos ? name : name.substr(first + 1);
-  for (std::string_view kind : {"DIALOG_", "SFX_"})
-    if (rest.starts_with(kind)) rest.remove_prefix(kind.size());
-  std::string words;
-  for (char c : rest) words += c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
-  return words;
+std::optional<std::string> SubtitleTextForClip(AudioClipID clip, std::string_view language) {
+  auto choice = SubtitleForClip(clip);
+  if (!choice) return std::nullopt;
+  std::string text = TextPart(LangManager::GetTextFor(choice->text, SpokenLanguage(language)),
+                              choice->part, choice->parts);
+  if (text.find_first_not_of(" \n") == std::string::npos) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string_view> OwnLineForClip(AudioClipID clip, std::string_view language) {
+  for (const OwnLine& line : kOwnLines)
+    if (line.clip == clip) return language == "bg" ? line.bg : line.en;
+  return std::nullopt;
 }
 
 std::string TextPart(std::string_view text, int part, int parts) {
@@ -173,14 +216,11 @@ std::string StoryText(std::string_view language) {
 }
 
 std::string SpokenTextForClip(AudioClipID clip, std::string_view language) {
-  std::string_view lang = language == "bg" ? "bg" : "en";
+  std::string_view lang = SpokenLanguage(language);
   if (clip == AudioClipID::AUDIOBOOK_STORY) return StoryText(lang);
-  if (auto choice = SubtitleForClip(clip)) {
-    std::string text =
-        TextPart(LangManager::GetTextFor(choice->text, lang), choice->part, choice->parts);
-    if (text.find_first_not_of(" \n") != std::string::npos) return text;
-  }
-  return ClipNameInWords(clip);
+  if (auto text = SubtitleTextForClip(clip, lang)) return *text;
+  if (auto line = OwnLineForClip(clip, lang)) return std::string(*line);
+  return lang == "bg" ? "Аха." : "Mm-hm.";
 }
 
 }  // namespace pb::contentgen

@@ -21,8 +21,12 @@ struct SubtitleChoice {
 // "LEVEL1_X") when there is one; nothing otherwise.
 std::optional<SubtitleChoice> SubtitleForClip(AudioClipID clip);
 
-// The clip's name in words: "LEVEL1_DIALOG_LUBKA_LINE_1" -> "lubka line 1".
-std::string ClipNameInWords(AudioClipID clip);
+// The subtitle's words in `language` ("en", "bg"), or nothing when the line
+// has no subtitle or it is empty in that language.
+std::optional<std::string> SubtitleTextForClip(AudioClipID clip, std::string_view language);
+
+// A short line of ours for a voice line without a subtitle in `language`.
+std::optional<std::string_view> OwnLineForClip(AudioClipID clip, std::string_view language);
 
 // Part `part` of `parts` of a text: split at empty lines when it has enough
 // paragraphs, else at line breaks, else after sentence ends.
@@ -35,8 +39,8 @@ inline constexpr float kStorySeconds = 180;
 std::string StoryText(std::string_view language);
 
 // What the line says in `language` ("en", "bg"; "any" speaks English): its
-// subtitle's text, or its name in words when it has none or that is empty;
-// the audiobook's story speaks StoryText.
+// subtitle's text, else its line of ours, else a murmur; the audiobook's
+// story speaks StoryText. Never the clip's identifier.
 std::string SpokenTextForClip(AudioClipID clip, std::string_view language);
 
 }  // namespace pb::contentgen

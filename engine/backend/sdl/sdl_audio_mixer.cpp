@@ -9,6 +9,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/backend/sdl/quiet_stderr.h"
 #include "engine/core/log.h"
 
 namespace pb {
@@ -16,8 +17,13 @@ namespace pb {
 SdlAudioMixer::SdlAudioMixer() = default;
 
 bool SdlAudioMixer::Open(int frequency, int channels, int chunkSize) {
-  if (Mix_OpenAudio(frequency, AUDIO_S16SYS, channels, chunkSize) != 0) {
-    Log::Warning(std::string("No sound: ") + Mix_GetError());
+  int opened;
+  {
+    QuietStderr quiet;
+    opened = Mix_OpenAudio(frequency, AUDIO_S16SYS, channels, chunkSize);
+  }
+  if (opened != 0) {
+    Log::Warning(std::string("No sound device: the game runs silent (") + Mix_GetError() + ").");
     return false;
   }
   int queriedChannels = 0;

@@ -42,8 +42,9 @@ bool SdlBackend::Start(Engine& engine, const SdlBackendOptions& o) {
     return false;
   }
   painter_ = std::make_unique<SdlPainter>(window_->renderer());
-  std::filesystem::path prefs =
-      o.memoryPreferences ? std::filesystem::path() : SdlPreferencesFile(o.organisation, o.app);
+  std::filesystem::path prefs = o.memoryPreferences         ? std::filesystem::path()
+                                : !o.preferencesFile.empty() ? o.preferencesFile
+                                                             : SdlPreferencesFile(o.organisation, o.app);
   previousPlatform_ =
       Platform::Set(MakeSdlPlatform(*window_, painter_->texts(), o.contentRoot, prefs));
   engine_ = &engine;

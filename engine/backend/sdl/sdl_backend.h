@@ -23,6 +23,8 @@ struct SdlBackendOptions {
   // Where preferences are kept: SDL's per-user folder for this organisation and app.
   std::string organisation = "picturebook";
   std::string app = "picturebook";
+  // A preferences file of the caller's instead (tests, or trying other settings).
+  std::filesystem::path preferencesFile;
   // Keep preferences in memory only (tests).
   bool memoryPreferences = false;
   bool sound = true;

@@ -113,6 +113,16 @@ bool SdlInputTranslator::Handle(const SDL_Event& e, Input& input) {
         entry.done = true;
         return true;
       }
+      if (key == SDLK_v && (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI))) {
+        // The field keeps of it what it keeps of typing: valid UTF-8 on one
+        // line, cut to its limit.
+        if (!e.key.repeat && SDL_HasClipboardText()) {
+          char* pasted = SDL_GetClipboardText();
+          if (pasted) entry.text += pasted;
+          SDL_free(pasted);
+        }
+        return true;
+      }
       return false;
     }
     default:

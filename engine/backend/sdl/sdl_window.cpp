@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "engine/backend/sdl/quiet_stderr.h"
 #include "engine/core/log.h"
 
 namespace pb {
@@ -27,9 +28,12 @@ SdlSystem::SdlSystem() {
     SDL_Quit();
     return;
   }
-  // Sound is optional: the game plays on silently without a device.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-    Log::Warning(std::string("SDL audio: ") + SDL_GetError() + "; playing without sound.");
+  // Sound is optional: the game plays on silently without a device, which
+  // the mixer says once when it cannot open one.
+  {
+    QuietStderr quiet;
+    SDL_InitSubSystem(SDL_INIT_AUDIO);
+  }
   int imageFlags = IMG_INIT_PNG | IMG_INIT_JPG;
   if ((IMG_Init(imageFlags) & imageFlags) != imageFlags)
     Log::Warning(std::string("SDL_image: ") + IMG_GetError());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/frame_animation.h"
+#include "engine/anim/loop_rounds.h"
 #include "engine/platform/platform.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/engine/platform/platform_test_support.h"
 
@@ -32,7 +34,11 @@ class AnimatorTest : public ::testing::Test {
       "states": {
         "Idle": {"duration": 1, "loop": true, "events": [{"time": 0.5, "method": "Step"}]},
         "ShowSettings": {"duration": 0.5, "next": "Idle",
-                         "events": [{"time": 0.5, "method": "DidShow", "float": 2}]}
+                         "events": [{"time": 0.5, "method": "DidShow", "float": 2}]},
+        "Pulse": {"duration": 1, "loop": true,
+                  "opacity": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0.2},
+                              {"time": 1, "value": 1}]},
+        "FadeAway": {"duration": 0.5, "opacity": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}]}
       }})");
     dir.Write("Anim/star.json", R"({"default": "StarBlinkAnimationb",
       "clips": {"StarBlinkAnimationb": {"duration": 1, "loop": true, "frames": 4},
@@ -75,6 +81,35 @@ TEST_F(AnimatorTest, PlaysStatesFromTheirStartAndCallsEventsByName) {
   a->Play("ShowSettings");
   engine.RunSeconds(0.26);
   EXPECT_EQ(panel->shown.size(), 2u);
+}
+
+TEST_F(AnimatorTest, LoopsOfTinyDurationsOrHugeSpeedsStayBounded) {
+  dir.Write("Anim/tiny.json", R"({"default": "Tick", "states": {
+    "Tick": {"duration": 1e-38, "loop": true, "events": [{"time": 0, "method": "Step"}]}}})");
+  LogCapture log;
+  Animator* a = Make<Animator>("Anim/tiny");
+  EXPECT_FLOAT_EQ(a->data()->FindState("Tick")->duration, kMinAnimationDuration);
+  engine.RunSeconds(1);
+  EXPECT_NEAR(panel->steps, 60, 10);  // about once a frame
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "told when read, not every frame";
+
+  Animator* fast = Make<Animator>("Anim/panel");
+  fast->speed = 1e30f;
+  engine.RunSeconds(1);
+}
+
+TEST_F(AnimatorTest, OpacityKeysActOnTheObjectsSpriteAndOthersLeaveItAlone) {
+  Animator* a = Make<Animator>("Anim/panel");
+  auto* sprite = a->gameObject()->AddComponent<SpriteRenderer>();
+  sprite->SetOpacity(0.3f);
+  engine.RunSeconds(0.5);
+  EXPECT_FLOAT_EQ(sprite->opacity(), 0.3f) << "Idle keys no opacity";
+  a->Play("Pulse");
+  engine.RunSeconds(1.25);  // a quarter into the second round
+  EXPECT_NEAR(sprite->opacity(), 0.6f, 0.03f);
+  a->Play("FadeAway");
+  engine.RunSeconds(1);
+  EXPECT_FLOAT_EQ(sprite->opacity(), 0) << "held at its last key";
 }
 
 TEST_F(AnimatorTest, MissingDataOrStateIsLoggedAndHarmless) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/loop_rounds.h"
 #include "engine/platform/platform.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/engine/core/test_support.h"
@@ -21,7 +22,8 @@ constexpr const char* kSkeleton = R"({
   "animations": {
     "idle": {"duration": 1.0, "events": [{"name": "blink", "time": 0.5}]},
     "wave": {"duration": 0.5, "bones": {"arm": [{"time": 0, "x": 0}, {"time": 0.5, "x": 10}]}},
-    "talk": {"duration": 2.0, "events": [{"name": "start", "time": 0}, {"name": "mid", "time": 1}]}
+    "talk": {"duration": 2.0, "events": [{"name": "start", "time": 0}, {"name": "mid", "time": 1}]},
+    "boom": {"duration": 1.0, "opacity": [{"time": 0.5, "value": 1}, {"time": 1, "value": 0}]}
   }
 })";
 
@@ -126,6 +128,29 @@ TEST_F(SkeletonTest, EventsFireOnEveryLoopAndEntryListenersCanBeGuarded) {
   EXPECT_EQ(completes, 2);  // its owner is gone: skipped
 }
 
+// Damaged data may give any duration and any speed: the loop counts stay sane.
+TEST_F(SkeletonTest, LoopsOfTinyDurationsOrHugeSpeedsStayBounded) {
+  dir.Write("Anim/tiny.json", R"({"animations": {
+    "tiny": {"duration": 1e-38, "events": [{"name": "tick", "time": 0}]},
+    "once": {"duration": 0}}})");
+  LogCapture log;
+  SkeletonAnimation* s = Make("Anim/tiny");
+  ASSERT_TRUE(s->state());
+  EXPECT_TRUE(log.Contains("\"tiny\" lasts"));
+  EXPECT_FLOAT_EQ(s->state()->data()->FindAnimation("tiny")->duration, kMinAnimationDuration);
+  EXPECT_EQ(s->state()->data()->FindAnimation("once")->duration, 0.0f);
+
+  int ticks = 0;
+  TrackEntry* e = s->state()->SetAnimation(0, "tiny", true);
+  e->onEvent = [&](TrackEntry&, const EventData&) { ++ticks; };
+  Seconds(1);
+  EXPECT_NEAR(ticks, 60, 10);  // about one a frame
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "told when read, not every frame";
+
+  Make("Anim/girl")->state()->SetAnimation(0, "talk", true)->timeScale = 1e30f;
+  Seconds(1);
+}
+
 TEST_F(SkeletonTest, BonesFollowKeysFlipAndSetupPose) {
   SkeletonAnimation* s = Make("Anim/girl");
   s->gameObject()->transform().SetPosition({100, 0, 0});
@@ -145,6 +170,30 @@ TEST_F(SkeletonTest, BonesFollowKeysFlipAndSetupPose) {
   s->state()->GetCurrent(0)->trackTime = 0;
   s->ApplyPose();
   EXPECT_NEAR(s->BoneLocalPosition("arm")->x, -10, 1e-3f);
+}
+
+// An explosion fades out with its animation instead of resting on its last
+// frame, and shows again when it is played anew; animations without opacity
+// keys leave a tint the code set alone.
+TEST_F(SkeletonTest, OpacityKeysFadeTheSkeletonAndOthersLeaveItAlone) {
+  SkeletonAnimation* s = Make("Anim/girl", "idle", true);
+  s->SetColor({1, 1, 1, 0.4f});
+  Seconds(0.5);
+  EXPECT_FLOAT_EQ(s->color().a, 0.4f);
+  s->state()->SetAnimation(0, "boom", false);
+  Seconds(0.25);
+  EXPECT_FLOAT_EQ(s->color().a, 1) << "held at the first key before it";
+  Seconds(0.5);
+  EXPECT_NEAR(s->color().a, 0.5f, 0.05f);
+  Seconds(1);
+  EXPECT_FLOAT_EQ(s->color().a, 0) << "held at the last key after the end";
+  s->state()->SetAnimation(0, "boom", false);
+  s->ApplyPose();
+  EXPECT_FLOAT_EQ(s->color().a, 1);
+  s->state()->SetAnimation(0, "wave", false);
+  s->SetColor({1, 1, 1, 0.7f});
+  Seconds(0.3);
+  EXPECT_FLOAT_EQ(s->color().a, 0.7f);
 }
 
 TEST_F(SkeletonTest, SwappingDataOnAnInactiveObjectKeepsNothingQueued) {

@@ -20,9 +20,16 @@ TEST(ClipLengthManifestTest, ParsesLinesAndSkipsCommentsAndMalformedOnes) {
       "Level1/x -2\n"
       "Level1/y nan\n"
       "Level1/z 1.0s\n"
-      "Level1/last 3",
+      "Level1/last 3\n"
+      "Level1/hour 3600\n"
+      "Level1/forever 3e38\n"
+      "Level1/longer 3600.5",
       "test.txt");
-  EXPECT_EQ(lengths.size(), 3u);
+  EXPECT_EQ(lengths.size(), 4u);
+  EXPECT_FLOAT_EQ(lengths["Level1/hour"], 3600.0f);
+  EXPECT_FALSE(lengths.contains("Level1/forever"));
+  EXPECT_TRUE(log.Contains("\"test.txt\", line 11: Level1/forever lasts more than an hour"));
+  EXPECT_TRUE(log.Contains("line 12: Level1/longer lasts more than an hour"));
   EXPECT_FLOAT_EQ(lengths["Common/Audio/SFX/common_game_end"], 0.709f);
   EXPECT_FLOAT_EQ(lengths["Fonts/With Spaces/name"], 1.5f);
   EXPECT_FLOAT_EQ(lengths["Level1/last"], 3.0f);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <climits>
+#include <functional>
 #include <memory>
 
 #include "tests/engine/platform/platform_test_support.h"
@@ -198,6 +203,71 @@ TEST(FilePreferencesTest, FailedSaveKeepsTheOldFileAndRetriesLater) {
   std::filesystem::remove_all(temp);
   prefs.Save();
   EXPECT_EQ(ReadFile(file), "langIdx=1\n");
+}
+
+TEST(FilePreferencesTest, LeadingByteOrderMarkKeepsTheFirstSetting) {
+  TempDir dir;
+  const auto file = dir.Write("prefs.txt", "\xEF\xBB\xBFhasSound=0\nlangIdx=1\n");
+  LogCapture log;
+  FilePreferences prefs(file);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+  EXPECT_EQ(prefs.GetInt("hasSound", 1), 0);
+  EXPECT_EQ(prefs.GetInt("langIdx"), 1);
+}
+
+// What cannot be a preferences file is refused at load, unread, and said so.
+TEST(FilePreferencesTest, OnlyABoundedRegularFileIsRead) {
+  TempDir dir;
+  struct Case {
+    const char* name;
+    std::function<std::filesystem::path()> make;
+    LogLevel level;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"directory", [&] { std::filesystem::create_directories(dir / "d"); return dir / "d"; },
+       LogLevel::Error, "is a directory"},
+      {"endless device behind a link",
+       [&] { std::filesystem::create_symlink("/dev/zero", dir / "z"); return dir / "z"; },
+       LogLevel::Error, "is not a regular file"},
+      {"pipe with no writer",
+       [&] { ::mkfifo((dir / "p").c_str(), 0600); return dir / "p"; }, LogLevel::Error,
+       "is not a regular file"},
+      {"huge file", [&] { return dir.Write("big", "hasSound=0\n" + std::string(1 << 20, '#')); },
+       LogLevel::Warning, "is larger than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto file = c.make();
+    LogCapture log;
+    FilePreferences prefs(file);
+    EXPECT_EQ(log.Count(c.level), 1);
+    EXPECT_TRUE(log.Contains(c.says)) << (log.lines.empty() ? "" : log.lines[0]);
+    EXPECT_FALSE(prefs.HasKey("hasSound"));
+  }
+}
+
+TEST(FilePreferencesTest, TemporaryFileIsUniqueToTheProcess) {
+  const std::filesystem::path file = "/somewhere/prefs.txt";
+  const std::string mine = FilePreferences::TempPathFor(file).string();
+  EXPECT_EQ(FilePreferences::TempPathFor(file).parent_path(), file.parent_path());
+  int pipeFds[2];
+  ASSERT_EQ(::pipe(pipeFds), 0);
+  pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string theirs = FilePreferences::TempPathFor(file).string();
+    ssize_t n = ::write(pipeFds[1], theirs.data(), theirs.size());
+    ::_exit(n == ssize_t(theirs.size()) ? 0 : 1);
+  }
+  ::close(pipeFds[1]);
+  char buffer[512];
+  ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+  ::close(pipeFds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_GT(n, 0);
+  EXPECT_NE(std::string(buffer, size_t(n)), mine);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "framework/scene/camera_pan_handler.h"
@@ -86,6 +88,24 @@ TEST_P(CameraClampTest, TheFrameEndsInsideTheBounds) {
   EXPECT_NEAR(At().x, c.after.x, 1e-3f);
   EXPECT_NEAR(At().y, c.after.y, 1e-3f);
   EXPECT_EQ(At().z, -10.0f);
+}
+
+// A drag that pans offsets the camera on every frame: one line says so.
+TEST_F(CameraManagerTest, APanLogsItsOffsetOnceNotOnEveryFrame) {
+  auto* m = Make(2048, 1536, -3000, 3000);
+  test::LogCapture log;
+  auto offsetLines = [&] {
+    return std::count_if(log.lines.begin(), log.lines.end(),
+                         [](const std::string& l) { return l.find("offset: ") != l.npos; });
+  };
+  for (int i = 0; i < 5; ++i) {
+    m->OffsetX(10);
+    Frames(1);
+  }
+  EXPECT_EQ(offsetLines(), 1);
+  Frames(1);
+  m->OffsetX(-10);
+  EXPECT_EQ(offsetLines(), 2) << "a new pan after a still frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,24 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "levels/level11/level11_dadizi.h"
 #include "levels/level11/level11_flying_taps.h"
 #include "levels/level11/level11_manager.h"
 #include "levels/level11/level11_score_panel.h"
+#include "levels/level11/level11_special_actions.h"
 #include "levels/level11/level11_stones.h"
 #include "narration/text/text_bubble_handler.h"
+#include "tests/engine/platform/platform_test_support.h"
 #include "tests/levels/loaded_scene_fixture.h"
+#include "tools/contentgen/anim_data.h"
 
 namespace pb {
 namespace {
 
+// The scene with the placeholder pack's skeletons: Dadizi's button bone and
+// the booms' lengths and fade are the generated ones.
 class Level11Test : public test::LoadedSceneTest {
  public:
   Level11Test() {
+    for (const auto& file : contentgen::AnimationDataFiles())
+      if (file.path.starts_with("Level11/")) content.Write(file.path + ".json", file.json);
+    stores.platform.platform().resources->SetContentRoot(content.path());
     Load("Level11");
     m = engine.FindObjectOfType<Level11Manager>();
     EXPECT_TRUE(m && m->stones() && m->dadiziScript());
@@ -32,6 +43,21 @@ class Level11Test : public test::LoadedSceneTest {
            m->scorePanelScript->stonesSectionScore->text;
   }
 
+  // Past the intro panel: the field can be hit.
+  void CloseIntro() {
+    ASSERT_TRUE(RunUntil([&] { return m->isPanelWaiting(); }, 3));
+    Seconds(0.5);
+    TapScreen();
+    ASSERT_TRUE(RunUntil([&] { return !m->isPanelWaiting(); }, 1));
+    Seconds(0.6);
+  }
+  int Count(const std::string& line) const {
+    return int(std::count_if(events.begin(), events.end(),
+                             [&](const std::string& e) { return e.starts_with(line); }));
+  }
+  double Now() const { return engine.time().time; }
+
+  testing::TempDir content;
   Level11Manager* m = nullptr;
   Level11Stone* stone = nullptr;
   Level11Item* item = nullptr;
@@ -98,6 +124,124 @@ TEST_F(Level11Test, AThrowWaitsBehindDadiziThenFliesInFrontAndSheTurnsBack) {
   Seconds(0.35);
   EXPECT_EQ(d.ballsPool().size(), 2u) << "both arrived after 0.1 s plus 500 / 5000 s";
   Seconds(0.15);
+  EXPECT_NEAR(d.transform().eulerAngles().z, 0, 1e-3);
+}
+
+TEST_F(Level11Test, TheSuspenseSoundStartsOnceAtTwentyAndPlaysOn) {
+  CloseIntro();
+  const std::string suspense = "sfx clip=LEVEL11_SFX_EXPLOSIONS_SUSPENCE volume=0.5 loop=true";
+  m->_dadiziScore = 19;
+  Seconds(0.5);
+  EXPECT_EQ(Count(suspense), 0);
+  m->_dadiziScore = 20;
+  Seconds(0.22);
+  EXPECT_EQ(Count(suspense), 1) << "within one 0.2 s look";
+  m->_dadiziScore = 19;
+  Seconds(0.5);
+  m->_dadiziScore = 21;
+  Seconds(0.5);
+  EXPECT_EQ(Count(suspense), 1);
+  EXPECT_EQ(Count("sfx_stop clip=LEVEL11_SFX_EXPLOSIONS_SUSPENCE"), 0);
+}
+
+// The end test runs every 0.2 s, then 1 s passes: the dim starts 1 to 1.2 s
+// after the winning hit and the panel shows when it is done, even though an
+// item hit has taken Dadizi back to 29 meanwhile.
+TEST_F(Level11Test, TheLastPanelDimsOneToOnePointTwoSecondsAfterTheThirtiethPoint) {
+  CloseIntro();
+  m->_dadiziScore = 29;
+  m->_stonesScore = 1;
+  m->Level11StonesStoneWasPressed(*stone);
+  const double hit = Now();
+  Seconds(0.4);
+  m->Level11StonesItemWasPressed(*item);
+  ASSERT_EQ(Shown(), "29:1");
+  ASSERT_TRUE(RunUntil([&] { return m->dimPanelOpacity() > 0; }, 2));
+  const double dim = Now() - hit;
+  EXPECT_GE(dim, 1.0);
+  EXPECT_LE(dim, 1.2 + 2 * kFrame);
+  const std::string line = "dialog_start clip=LEVEL11_DIALOG_LADYBIRD_CONTINUE";
+  ASSERT_TRUE(RunUntil([&] { return Count(line) == 1; }, 1)) << "the last panel";
+  EXPECT_NEAR(Now() - hit - dim, 0.5, 2 * kFrame);
+}
+
+// Booms are taken 0.2 s after their hits, go back to their kind's pool when
+// their animation ends (faded out) and are reused from there; the sound
+// cycles across both kinds.
+TEST_F(Level11Test, BoomsArePooledByKindFadeOutAndAreReused) {
+  auto stones = engine.FindObjectsOfType<Level11Stone>();
+  ASSERT_GE(stones.size(), 2u);
+  Level11Stones& field = *m->stones();
+  auto booms = [&] { return engine.FindObjectsOfType<Level11Boom>(true).size(); };
+  field.ExplodeStone(*stones[0]);
+  Seconds(0.1);
+  field.ExplodeStone(*stones[1]);
+  Seconds(0.25);
+  EXPECT_EQ(booms(), 2u) << "two hits 0.1 s apart, two explosions";
+  EXPECT_TRUE(field.boomPool(Level11BoomType::Stone).empty());
+  Seconds(0.7);
+  ASSERT_EQ(field.boomPool(Level11BoomType::Stone).size(), 2u);
+  for (const auto& boom : field.boomPool(Level11BoomType::Stone))
+    EXPECT_FLOAT_EQ(boom->GetComponent<SkeletonAnimation>()->color().a, 0) << "ended invisible";
+  field.ExplodeItem(*item);
+  field.ExplodeStone(*stones[0]);
+  Seconds(0.25);
+  EXPECT_EQ(booms(), 3u) << "a new clear boom; the stone boom came from its pool";
+  EXPECT_EQ(field.boomPool(Level11BoomType::Stone).size(), 1u);
+  EXPECT_EQ(field.boomPool(Level11BoomType::Clear).size(), 0u);
+
+  std::vector<std::string> sounds;
+  for (const std::string& e : events)
+    if (e.starts_with("sfx clip=LEVEL11_SFX_BOOM_")) sounds.push_back(e.substr(9, 18));
+  EXPECT_EQ(sounds, (std::vector<std::string>{"LEVEL11_SFX_BOOM_1", "LEVEL11_SFX_BOOM_2",
+                                              "LEVEL11_SFX_BOOM_3", "LEVEL11_SFX_BOOM_1"}));
+}
+
+TEST_F(Level11Test, TheUfoDropsItsParachuteStraightDownAtEightHundredUnitsASecond) {
+  auto* ufo = engine.FindObjectOfType<Level11UfoSpecialAction>();
+  ASSERT_TRUE(ufo && ufo->parachute);
+  GameObject& chute = *ufo->parachute;
+  ufo->transform().SetLocalScale({1, 1, 1});
+  ufo->transform().SetPosition({200, 300, 0});
+  ufo->HandleSpecialAction();
+  EXPECT_TRUE(chute.activeSelf());
+  EXPECT_EQ(Count("sfx clip=LEVEL11_SFX_UFO volume=0.3 loop=false"), 1);
+  Seconds(0.5);
+  EXPECT_NEAR(chute.transform().position().x, 200, 1e-3);
+  EXPECT_NEAR(chute.transform().position().y, 300 - 400, 20);
+  Seconds(1.2);  // 1300 units take 1.625 s; it is hidden a frame's drop short of them
+  EXPECT_NEAR(chute.transform().position().y, -1000, 800.0 / 60 + 1e-3);
+  EXPECT_FALSE(chute.activeSelf());
+}
+
+// A ball 500 units from its target: 0.1 s behind Dadizi, then in front
+// (order 150) for its 0.1 s flight; she is back at 0 another 0.1 s later.
+TEST_F(Level11Test, AFiveHundredUnitThrowKeepsItsTimes) {
+  Level11Dadizi& d = *m->dadiziScript();
+  d.LaunchBallAtPosition(d.BallPosition() + Vector3{100, 0, 0});
+  Seconds(0.3);
+  ASSERT_EQ(d.ballsPool().size(), 1u);
+  GameObject& ball = *d.ballsPool().front();
+  const int herOrder = d.GetComponent<Renderer>()->sortingOrder;
+  auto order = [&] { return ball.GetComponent<Renderer>()->sortingOrder; };
+
+  const Vector3 target = d.BallPosition() + Vector3{353.5534f, 353.5534f, 0};
+  const float angle = Level11Dadizi::TurnAngle(d.transform().position(), target);
+  ASSERT_GT(angle, 30);
+  d.LaunchBallAtPosition(target);
+  const Vector3 from = ball.transform().position();
+  EXPECT_NEAR(Vector3::Distance(from, target), 500, 1);
+  Seconds(0.05);
+  EXPECT_EQ(order(), herOrder - 1);
+  EXPECT_NEAR(Vector3::Distance(ball.transform().position(), from), 0, 1e-3) << "not yet off";
+  Seconds(0.1);
+  EXPECT_EQ(order(), Level11Dadizi::kBallOrderInFront);
+  EXPECT_TRUE(d.ballsPool().empty()) << "still on its way";
+  EXPECT_NEAR(d.transform().eulerAngles().z, angle, 1e-2);
+  Seconds(0.07);
+  EXPECT_EQ(d.ballsPool().size(), 1u) << "arrived at 0.2 s";
+  EXPECT_GT(d.transform().eulerAngles().z, 1) << "turning back";
+  Seconds(0.1 + kFrame);
   EXPECT_NEAR(d.transform().eulerAngles().z, 0, 1e-3);
 }
 

@@ -24,6 +24,8 @@ TEST(SceneClipLists, SizesAndEntries) {
        AudioClipID::LEVEL2_DIALOG_GRANDMA_LINE},
       {"Level3", Level3ClipList(), 21, AudioClipID::COMMON_DIALOG_LADYBIRD_CONTINUE,
        AudioClipID::LEVEL4_DIALOG_BIRD},
+      {"Level7", Level7ClipList(), 34, AudioClipID::LEVEL7_DIALOG_DADIZI_TRAFFIC,
+       AudioClipID::LEVEL7_SFX_CORRECT_ANSWER},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(c.list.size(), c.size) << c.scene;
