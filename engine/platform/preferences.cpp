@@ -202,7 +202,8 @@ FilePreferences::FilePreferences(std::filesystem::path file) : file_(std::move(f
 std::filesystem::path FilePreferences::TempPathFor(const std::filesystem::path& file) {
   std::filesystem::path temp = file;
   // Per process, so that two programs saving at once never write one file.
-  temp += "." + std::to_string(ProcessId()) + ".tmp";
+  // Appended, not "." + string: GCC 12 warns falsely of overlap (-Wrestrict).
+  temp += std::string(".").append(std::to_string(ProcessId())).append(".tmp");
   return temp;
 }
 

@@ -153,7 +153,7 @@ TEST(WorldCacheTest, SweepFindsTheSamePairsAsAllPairs) {
   auto between = [&](float lo, float hi) { return lo + float(random.NextDouble()) * (hi - lo); };
   std::vector<GameObject*> objects;
   for (int i = 0; i < 120; ++i) {
-    auto* o = engine.CreateObject("O" + std::to_string(i));
+    auto* o = engine.CreateObject(std::string("O").append(std::to_string(i)));
     o->transform().SetPosition({between(-400, 400), between(-300, 300), 0});
     if (i % 3 == 0) {
       auto* c = o->AddComponent<CircleCollider2D>();
