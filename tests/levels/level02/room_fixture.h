@@ -16,6 +16,7 @@
 #include "narration/audio/audio_manager.h"
 #include "tests/framework/input/touch_test_support.h"
 #include "tests/narration/audio/scene_audio_support.h"
+#include "tests/levels/track_zero.h"
 
 namespace pb::test::level2 {
 
@@ -49,12 +50,6 @@ inline SkeletonDataAsset RoomSkeleton() {
   }})",
                                                     "room-test");
   return data;
-}
-
-inline std::string TrackZero(GameObject& object) {
-  auto* s = object.GetComponent<SkeletonAnimation>();
-  TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-  return e ? e->animationName() : "";
 }
 
 inline std::string Queued(GameObject& object) {

@@ -14,6 +14,7 @@
 #include "levels/level05/level5_interfaces.h"
 #include "narration/audio/audio_manager.h"
 #include "tests/framework/input/touch_test_support.h"
+#include "tests/levels/track_zero.h"
 
 namespace pb::test::level5 {
 
@@ -44,12 +45,6 @@ inline SkeletonDataAsset Level5Skeleton() {
   }})",
                                                     "level5-test");
   return data;
-}
-
-inline std::string TrackZero(GameObject& object) {
-  auto* s = object.GetComponent<SkeletonAnimation>();
-  TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-  return e ? e->animationName() : "";
 }
 
 // A touch scene with the scene's audio manager; voices and effects take their

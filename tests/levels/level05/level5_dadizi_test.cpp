@@ -12,7 +12,7 @@ namespace {
 
 using A = AudioClipID;
 using test::level5::Level5ActorScene;
-using test::level5::TrackZero;
+using test::TrackZero;
 
 class Level5DadiziTest : public Level5ActorScene {
  public:

@@ -153,7 +153,7 @@ TEST_F(Level5NumberTest, AnAnimatedNumberTappedSpeaksAndIsReportedDropped) {
   eight->gameObject()->AddComponent<SimpleAudioAnimationCallback>()->audioAnimationDataList = {
       {AudioClipID::LEVEL5_DIALOG_NUMBER_8, {TextID::LEVEL5_NUMBER_8, {}, "", ""}}};
   Idle(2);
-  EXPECT_EQ(test::level5::TrackZero(*eight->gameObject()), "idle");
+  EXPECT_EQ(test::TrackZero(*eight->gameObject()), "idle");
   Begin({600, -400});
   Move({605, -400});  // within the tap's travel
   End({605, -400});

@@ -18,7 +18,7 @@ namespace {
 
 using A = AudioClipID;
 using test::level5::Level5ActorScene;
-using test::level5::TrackZero;
+using test::TrackZero;
 
 class Level5VisitorsTest : public Level5ActorScene {
  public:

@@ -18,6 +18,7 @@
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 #include "tests/framework/input/touch_test_support.h"
+#include "tests/levels/track_zero.h"
 
 namespace pb::test::level7 {
 
@@ -66,12 +67,6 @@ inline const SkeletonDataAsset& Level7PlainSkeleton() {
   static SkeletonDataAsset data = ParseSkeletonData(
       R"({"animations": {"idle": {"duration": 2}, "pressed": {"duration": 1}}})", "level7-plain");
   return data;
-}
-
-inline std::string TrackZero(const GameObject& object) {
-  auto* s = object.GetComponent<SkeletonAnimation>();
-  TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-  return e ? e->animationName() : "";
 }
 
 // A touch scene with the scene's audio manager and camera manager; voices

@@ -14,6 +14,7 @@
 #include "narration/audio/audio_manager.h"
 #include "tests/framework/input/touch_test_support.h"
 #include "tests/narration/audio/scene_audio_support.h"
+#include "tests/levels/track_zero.h"
 
 namespace pb::test::level8 {
 
@@ -27,12 +28,6 @@ inline SkeletonDataAsset SquareSkeleton() {
   }})",
                                                     "square-test");
   return data;
-}
-
-inline std::string TrackZero(GameObject& object) {
-  auto* s = object.GetComponent<SkeletonAnimation>();
-  TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-  return e ? e->animationName() : "";
 }
 
 // Records what the flying field relays.

@@ -20,17 +20,14 @@
 #include "levels/level09/star_particle.h"
 #include "narration/audio/audio_manager.h"
 #include "tests/levels/loaded_scene_fixture.h"
+#include "tests/levels/track_zero.h"
 
 namespace pb {
 namespace {
 
-using A = AudioClipID;
+using test::TrackZero;
 
-std::string TrackZero(GameObject* o) {
-  auto* s = o ? o->GetComponent<SkeletonAnimation>() : nullptr;
-  TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-  return e ? e->animationName() : "";
-}
+using A = AudioClipID;
 
 SkeletonDataAsset Skeleton(const char* json) { return ParseSkeletonData(json, "level9-test"); }
 

@@ -15,17 +15,14 @@
 #include "levels/level10/level10_sky_object.h"
 #include "narration/audio/audio_manager.h"
 #include "tests/levels/loaded_scene_fixture.h"
+#include "tests/levels/track_zero.h"
 
 namespace pb {
 namespace {
 
-using A = AudioClipID;
+using test::TrackZero;
 
-std::string TrackZero(GameObject* o) {
-  auto* s = o ? o->GetComponent<SkeletonAnimation>() : nullptr;
-  TrackEntry* e = s && s->state() ? s->state()->GetCurrent(0) : nullptr;
-  return e ? e->animationName() : "";
-}
+using A = AudioClipID;
 
 class Level10Test : public test::LoadedSceneTest {
  public:
