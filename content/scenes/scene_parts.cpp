@@ -63,6 +63,15 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
   return s;
 }
 
+GameObject* SkeletalActor(Engine& e, const std::string& name, const char* skeleton, Vector2 at,
+                          Vector2 size, int order, GameObject* parent) {
+  GameObject* o = e.CreateObject(name, parent);
+  o->transform().SetPosition(at);
+  AddSkeleton(o, skeleton, "idle", order);
+  o->AddComponent<BoxCollider2D>()->size = size;
+  return o;
+}
+
 TextBubbleHandler* Bubble(Engine& e, GameObject* owner, GameObject* canvas, Vector3 offset) {
   GameObject* holder = e.CreateObject(owner->name + "Bubble", canvas);
   GameObject* bubble = e.CreateObject("Bubble", holder);

@@ -41,6 +41,11 @@ ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
 
+// An actor at a world position (under `parent` when given) playing "idle",
+// touched on a box of `size` about its origin.
+GameObject* SkeletalActor(Engine& e, const std::string& name, const char* skeleton, Vector2 at,
+                          Vector2 size, int order, GameObject* parent = nullptr);
+
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it. Its text wraps and shrinks, down to the smallest size a child
 // still reads, to stay inside the bubble.

@@ -40,20 +40,10 @@ constexpr int kDadiziOrder = 42;
 constexpr int kBagBodyOrder = 48;
 constexpr int kBagFrontOrder = 53;
 
-// A skeletal actor with a box collider: the placeholder draws its label.
-GameObject* Actor(Engine& e, const std::string& name, const char* skeleton, Vector2 at,
-                  Vector2 size, int order, GameObject* parent = nullptr) {
-  GameObject* o = e.CreateObject(name, parent);
-  o->transform().SetPosition(at);
-  AddSkeleton(o, skeleton, "idle", order);
-  o->AddComponent<BoxCollider2D>()->size = size;
-  return o;
-}
-
 // One flying object, hidden beyond the right edge until it is thrown.
 GameObject* Flying(Engine& e, GameObject* holder, const std::string& name, const char* skeleton,
                    Type type, Vector2 size) {
-  GameObject* o = Actor(e, name, skeleton, {1300, 500}, size, kFlyingOrder, holder);
+  GameObject* o = SkeletalActor(e, name, skeleton, {1300, 500}, size, kFlyingOrder, holder);
   o->transform().SetLocalScale({0, 0, 1});
   o->AddComponent<Level8FlyingObject>()->type = type;
   return o;
@@ -133,8 +123,8 @@ void BuildLevel8Scene(Engine& e) {
   toasterFireworks->emissionRate = 80;
 
   // ---- Dadizi, her bag and her necklace ----
-  GameObject* dadizi =
-      Actor(e, "Dadizi", "Level8/Animations/dadizi", {-420, -120}, {300, 520}, kDadiziOrder);
+  GameObject* dadizi = SkeletalActor(e, "Dadizi", "Level8/Animations/dadizi", {-420, -120},
+                                     {300, 520}, kDadiziOrder);
   dadizi->GetComponent<BoxCollider2D>()->offset = {0, 200};
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
   Bubble(e, dadizi, ui, {300, 560, 0});
@@ -165,20 +155,22 @@ void BuildLevel8Scene(Engine& e) {
                 {"BowlingBall", "Level8/Animations/bowling_ball", {40, 330}},
                 {"Helmet", "Level8/Animations/helmet", {-330, 470}}};
   for (size_t i = 0; i < 3; ++i) {
-    GameObject* thing = Actor(e, things[i].name, things[i].skeleton, things[i].at, {160, 130}, 45);
+    GameObject* thing =
+        SkeletalActor(e, things[i].name, things[i].skeleton, things[i].at, {160, 130}, 45);
     auto* object = thing->AddComponent<Level8DadiziBagObject>();
     object->visualCue = Sparkles(e, "Cue", {0, 0}, 46, thing);
     bagThings[i + 1] = object;
   }
 
   // ---- the bird ----
-  GameObject* bird = Actor(e, "Bird", "Level8/Animations/bird", {1450, 500}, {200, 160}, 60);
+  GameObject* bird =
+      SkeletalActor(e, "Bird", "Level8/Animations/bird", {1450, 500}, {200, 160}, 60);
   Bubble(e, bird, ui, {163, 192, 0});
   bird->AddComponent<Level8Bird>();
 
   // ---- the witch's bag, waiting for the toaster ----
-  GameObject* witchBag =
-      Actor(e, "Bag", "Level8/Animations/witch_bag", {-700, -450}, {360, 360}, kBagBodyOrder);
+  GameObject* witchBag = SkeletalActor(e, "Bag", "Level8/Animations/witch_bag", {-700, -450},
+                                       {360, 360}, kBagBodyOrder);
   witchBag->transform().SetLocalScale({0.6f, 0.6f, 1});
   auto* bagScript = witchBag->AddComponent<Level6Bag>();
   bagScript->bagFront = PlaceSprite(e, "BagFront", "Level8/Images/bag_front", {0, -60}, {360, 200},

@@ -34,19 +34,10 @@ constexpr int kBoomOrder = 30;
 constexpr int kBirdOrder = 45;
 constexpr int kDadiziOrder = 50;
 
-GameObject* Actor(Engine& e, const std::string& name, const char* skeleton, Vector2 at,
-                  Vector2 size, int order, GameObject* parent = nullptr) {
-  GameObject* o = e.CreateObject(name, parent);
-  o->transform().SetPosition(at);
-  AddSkeleton(o, skeleton, "idle", order);
-  o->AddComponent<BoxCollider2D>()->size = size;
-  return o;
-}
-
 // Hidden beyond the right edge until it is thrown.
 GameObject* Flying(Engine& e, GameObject* holder, const std::string& name, const char* skeleton,
                    Type type, Vector2 size, float boomScale = 1) {
-  GameObject* o = Actor(e, name, skeleton, {1300, 500}, size, kFlyingOrder, holder);
+  GameObject* o = SkeletalActor(e, name, skeleton, {1300, 500}, size, kFlyingOrder, holder);
   o->transform().SetLocalScale({0, 0, 1});
   auto* fo = o->AddComponent<Level8FlyingObject>();
   fo->type = type;
@@ -134,17 +125,19 @@ void BuildLevel11Scene(Engine& e) {
   stones->itemsPool.emplace_back(ufo);
 
   // ---- the bird in the crowd ----
-  GameObject* bird = Actor(e, "Bird", "Level11/Animations/bird", {820, -120}, {200, 160}, kBirdOrder);
+  GameObject* bird =
+      SkeletalActor(e, "Bird", "Level11/Animations/bird", {820, -120}, {200, 160}, kBirdOrder);
   Bubble(e, bird, ui, {-220, 180, 0});
   bird->AddComponent<Level11Bird>();
 
   // ---- Dadizi in front of the square ----
-  GameObject* dadizi =
-      Actor(e, "Dadizi", "Level11/Animations/dadizi", {-560, -400}, {300, 480}, kDadiziOrder);
+  GameObject* dadizi = SkeletalActor(e, "Dadizi", "Level11/Animations/dadizi", {-560, -400},
+                                     {300, 480}, kDadiziOrder);
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
   Bubble(e, dadizi, ui, {280, 420, 0});
   GameObject* ball =
-      PlaceSprite(e, "Ball", "Level11/Images/ball", {0, 0}, {60, 60}, kDadiziOrder - 1)->gameObject();
+      PlaceSprite(e, "Ball", "Level11/Images/ball", {0, 0}, {60, 60}, kDadiziOrder - 1)
+          ->gameObject();
   ball->SetActive(false);
   auto* dadiziScript = dadizi->AddComponent<Level11Dadizi>();
   dadiziScript->ballTemplate = ball;
