@@ -253,6 +253,22 @@ TEST_F(GateTest, StandsWhereTheCameraLooks) {
   EXPECT_EQ(answers, (std::vector<bool>{true}));
 }
 
+// Under bars above and below the view the area is measured in the view's
+// pixels, so only taps on the area drawn count.
+TEST_F(GateTest, OnAScreenTallerThanTheViewTheAreaIsWhereItIsDrawn) {
+  platform.screen().widthPixels = 1536;
+  platform.screen().heightPixels = 2048;
+  camera->minAspect = 4.0f / 3;  // a view of 1536 x 1152 pixels, 0.75 a unit
+  AdultVerificationScript* gate = Present(3, false);
+  const Vector2 corner = camera->WorldToScreenPoint(Area(gate) - Vector2{500, 225}).xy();
+  const Rect bounds = gate->greyBounds();
+  EXPECT_FLOAT_EQ(bounds.x, corner.x);
+  EXPECT_FLOAT_EQ(bounds.y, corner.y);
+  EXPECT_FLOAT_EQ(bounds.width, 750);
+  EXPECT_FLOAT_EQ(bounds.height, 337.5f);
+  EXPECT_FLOAT_EQ(gate->maxDistanceTravelledToFailTap(), 11.25f);
+}
+
 TEST_F(GateTest, WithoutTextsOrCallerItLogsAndStillWorks) {
   SceneTexts::SetLookup(nullptr);
   test::LogCapture log;
