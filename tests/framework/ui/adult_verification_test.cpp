@@ -269,6 +269,18 @@ TEST_F(GateTest, OnAScreenTallerThanTheViewTheAreaIsWhereItIsDrawn) {
   EXPECT_FLOAT_EQ(gate->maxDistanceTravelledToFailTap(), 11.25f);
 }
 
+TEST_F(GateTest, ItsDimmingCoversTheWidestView) {
+  platform.screen().widthPixels = 2520;
+  platform.screen().heightPixels = 1080;
+  camera->maxAspect = 21.0f / 9;
+  camera->transform().SetPosition({300, 0, -10});
+  AdultVerificationScript* gate = Present(3, false);
+  const Bounds dimming = gate->transparentLayer()->GetComponent<SpriteRenderer>()->bounds();
+  const Rect view = camera->worldRect();
+  EXPECT_TRUE(dimming.Contains(Vector2{view.x, view.y}));
+  EXPECT_TRUE(dimming.Contains(Vector2{view.x + view.width, view.y + view.height}));
+}
+
 TEST_F(GateTest, WithoutTextsOrCallerItLogsAndStillWorks) {
   SceneTexts::SetLookup(nullptr);
   test::LogCapture log;
