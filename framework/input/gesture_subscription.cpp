@@ -1,15 +1,17 @@
-#include "framework/input/press_subscription.h"
+#include "framework/input/gesture_subscription.h"
 
 #include "engine/core/game_object.h"
 #include "framework/input/touch_dispatcher.h"
 
 namespace pb {
 
-PressGestureRecognizer* PressSubscription::Attach(GameObject& target, IPressSubscriber* delegate,
-                                                  int priority, bool touchesEnabled) {
+template <class Recognizer, class Delegate>
+Recognizer* GestureSubscription<Recognizer, Delegate>::Attach(GameObject& target,
+                                                              Delegate* delegate, int priority,
+                                                              bool touchesEnabled) {
   Unsubscribe();
-  auto* recognizer = target.GetComponent<PressGestureRecognizer>();
-  if (!recognizer) recognizer = target.AddComponent<PressGestureRecognizer>();
+  auto* recognizer = target.GetComponent<Recognizer>();
+  if (!recognizer) recognizer = target.AddComponent<Recognizer>();
   recognizer->gestureResultDelegate = delegate;
   recognizer->touchesEnabled = touchesEnabled;
   _recognizer = recognizer;
@@ -18,24 +20,31 @@ PressGestureRecognizer* PressSubscription::Attach(GameObject& target, IPressSubs
   return recognizer;
 }
 
-void PressSubscription::Subscribe() {
+template <class Recognizer, class Delegate>
+void GestureSubscription<Recognizer, Delegate>::Subscribe() {
   if (!_recognizer) return;
   // One entry only: a second one would be asked twice per finger.
   TouchDispatcher::Unsubscribe(_recognizer.get());
   TouchDispatcher::Subscribe(_recognizer.get(), _priority);
 }
 
-void PressSubscription::Unsubscribe() {
+template <class Recognizer, class Delegate>
+void GestureSubscription<Recognizer, Delegate>::Unsubscribe() {
   if (_recognizer) TouchDispatcher::Unsubscribe(_recognizer.get());
 }
 
-void PressSubscription::ChangePriority(int priority) {
+template <class Recognizer, class Delegate>
+void GestureSubscription<Recognizer, Delegate>::ChangePriority(int priority) {
   _priority = priority;
   if (_recognizer) TouchDispatcher::ChangeTouchPriority(_recognizer.get(), priority);
 }
 
-void PressSubscription::SetTouchesEnabled(bool enabled) {
+template <class Recognizer, class Delegate>
+void GestureSubscription<Recognizer, Delegate>::SetTouchesEnabled(bool enabled) {
   if (_recognizer) _recognizer->touchesEnabled = enabled;
 }
+
+template class GestureSubscription<PressGestureRecognizer, IPressSubscriber>;
+template class GestureSubscription<DragGestureRecognizer, IDragSubscriber>;
 
 }  // namespace pb
