@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -125,5 +126,7 @@ void BuildHomeScene(Engine& e) {
   manager->title = title;
   manager->moon = moon;
 }
+
+void RegisterHomeScene() { SceneRegistry::RegisterScene("Home", BuildHomeScene); }
 
 }  // namespace pb

@@ -4,6 +4,7 @@
 #include "content/scenes/level05/level5_scene_parts.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -131,5 +132,7 @@ void BuildLevel5Scene(Engine& e) {
   HandFrameTo(s, *m);
   m->ladybird = narrator->gameObject();
 }
+
+void RegisterLevel5Scene() { SceneRegistry::RegisterScene("Level5", BuildLevel5Scene); }
 
 }  // namespace pb

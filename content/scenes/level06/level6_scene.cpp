@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -236,5 +237,7 @@ void BuildLevel6Scene(Engine& e) {
   m->envelopeOctopus = octopus;
   m->bag = bag;
 }
+
+void RegisterLevel6Scene() { SceneRegistry::RegisterScene("Level6", BuildLevel6Scene); }
 
 }  // namespace pb

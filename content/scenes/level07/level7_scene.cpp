@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -239,5 +240,7 @@ void BuildLevel7Scene(Engine& e) {
   m->bee = bee;
   m->editableObjectsHolder = holder;
 }
+
+void RegisterLevel7Scene() { SceneRegistry::RegisterScene("Level7", BuildLevel7Scene); }
 
 }  // namespace pb

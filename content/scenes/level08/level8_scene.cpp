@@ -6,6 +6,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -222,5 +223,7 @@ void BuildLevel8Scene(Engine& e) {
   m->dadiziBagObjects = bagThings;
   m->crowdTextBubbleHandler = crowdBubble;
 }
+
+void RegisterLevel8Scene() { SceneRegistry::RegisterScene("Level8", BuildLevel8Scene); }
 
 }  // namespace pb

@@ -3,6 +3,7 @@
 #include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_path.h"
@@ -91,5 +92,7 @@ void BuildLevel9Scene(Engine& e) {
   m->broomFireworks = fireworks;
   m->_magicScript = magicScript;
 }
+
+void RegisterLevel9Scene() { SceneRegistry::RegisterScene("Level9", BuildLevel9Scene); }
 
 }  // namespace pb

@@ -6,6 +6,7 @@
 #include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -222,5 +223,7 @@ void BuildLevel10Scene(Engine& e) {
   m->bagObjectsHolder = bagObjects;
   m->dimmer = dimmer->gameObject();
 }
+
+void RegisterLevel10Scene() { SceneRegistry::RegisterScene("Level10", BuildLevel10Scene); }
 
 }  // namespace pb

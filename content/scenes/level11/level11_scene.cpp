@@ -163,4 +163,9 @@ void BuildLevel11Scene(Engine& e) {
   m->crowdTextBubbleHandler = crowdBubble;
 }
 
+void RegisterLevel11Scene() {
+  SceneRegistry::RegisterScene("Level11", BuildLevel11Scene);
+  RegisterLevel11Templates();
+}
+
 }  // namespace pb

@@ -5,6 +5,7 @@
 #include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -90,5 +91,7 @@ void BuildLevel12Scene(Engine& e) {
   m->bird = bird->gameObject();
   m->fireworksScript = fireworksScript;
 }
+
+void RegisterLevel12Scene() { SceneRegistry::RegisterScene("Level12", BuildLevel12Scene); }
 
 }  // namespace pb

@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -216,5 +217,7 @@ void BuildLevel13Scene(Engine& e) {
   m->panelWithBagText = withBagText;
   m->_snow = snow;
 }
+
+void RegisterLevel13Scene() { SceneRegistry::RegisterScene("Level13", BuildLevel13Scene); }
 
 }  // namespace pb
