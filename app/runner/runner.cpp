@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/runner/deadline.h"
 #include "app/runner/monkey.h"
 #include "app/runner/targeting.h"
 #include "engine/core/scene_registry.h"
@@ -147,11 +148,7 @@ int Runner::Run(const Options& o) {
       Script played;
       if (int rc = LoadScript(file, played); rc != kOk) return rc;
       if (first) {
-        if (int rc = SetUpStore(played); rc != kOk) return rc;
-        if (!engine_->LoadSceneNow(scene)) {
-          errors_ << "scene " << scene << " is not registered\n";
-          return kScenarioFailed;
-        }
+        if (int rc = StartScene(scene, played); rc != kOk) return rc;
       }
       first = false;
       if (engine_->sceneName() != scene) {
@@ -175,11 +172,7 @@ int Runner::Run(const Options& o) {
   if (!o.scriptFile.empty()) {
     if (int rc = LoadScript(o.scriptFile, script); rc != kOk) return rc;
   }
-  if (int rc = SetUpStore(script); rc != kOk) return rc;
-  if (!engine_->LoadSceneNow(o.scene)) {
-    errors_ << "scene " << o.scene << " is not registered\n";
-    return kScenarioFailed;
-  }
+  if (int rc = StartScene(o.scene, script); rc != kOk) return rc;
   if (o.scriptFile.empty()) {
     engine_->RunSeconds(10);
     return kOk;
@@ -237,6 +230,15 @@ int Runner::SetUpStore(const Script& script) {
   return kOk;
 }
 
+int Runner::StartScene(const std::string& scene, const Script& script) {
+  if (int rc = SetUpStore(script); rc != kOk) return rc;
+  if (!engine_->LoadSceneNow(scene)) {
+    errors_ << "scene " << scene << " is not registered\n";
+    return kScenarioFailed;
+  }
+  return kOk;
+}
+
 int Runner::Play(const Script& script, const std::string& name) {
   for (auto& c : script.commands) {
     if (int rc = RunCommand(c, name); rc != kOk) return rc;
@@ -259,23 +261,25 @@ bool Runner::Resolve(const Target& target, Vector2& pixel, std::string& why) {
 }
 
 // One finger down at `from`, moved to `to` over `frames`, held, then lifted.
-void Runner::Gesture(Vector2 from, Vector2 to, int frames, int holdFrames) {
+void Runner::Gesture(Vector2 from, Vector2 to, int frames, int holdFrames, bool withMouse) {
   Input& input = engine_->input();
   int finger = nextFinger_++;
   input.FeedTouchBegan(finger, from);
-  input.FeedMouse(from, true);
+  if (withMouse) input.FeedMouse(from, true);
   engine_->Step(Engine::kFixedStep);
   for (int i = 1; i <= frames; ++i) {
     Vector2 p = Vector2::Lerp(from, to, float(i) / float(frames));
     input.FeedTouchMoved(finger, p);
-    input.FeedMouse(p, true);
+    if (withMouse) input.FeedMouse(p, true);
     engine_->Step(Engine::kFixedStep);
   }
   for (int i = 0; i < holdFrames; ++i) engine_->Step(Engine::kFixedStep);
   input.FeedTouchEnded(finger, to);
-  input.FeedMouse(to, false);
+  if (withMouse) input.FeedMouse(to, false);
   engine_->Step(Engine::kFixedStep);
 }
+
+void Runner::Tap(Vector2 at, float seconds) { Gesture(at, at, 0, FramesFor(seconds) - 1); }
 
 // Pass: the taps the open gate asks for, in the middle of its area. Fail: one
 // tap just outside the area.
@@ -289,12 +293,12 @@ bool Runner::AnswerGate(bool pass, std::string& why) {
   if (!pass) {
     Vector2 miss{area.center().x, area.y - kGateMissPixels};
     if (miss.y < 0) miss.y = area.y + area.height + kGateMissPixels;
-    Gesture(miss, miss, 0, FramesFor(kTapSeconds) - 1);
+    Tap(miss, kTapSeconds);
     return true;
   }
   const float seconds = gate->isLongTaps() ? kGateLongTapSeconds : kTapSeconds;
   for (int i = gate->numberOfTapsNecessary(); i > 0; --i) {
-    Gesture(area.center(), area.center(), 0, FramesFor(seconds) - 1);
+    Tap(area.center(), seconds);
   }
   return true;
 }
@@ -330,17 +334,7 @@ bool Runner::SecondFinger(const Command& c, std::string& why) {
   }
   Vector2 from, to;
   if (!Resolve(c.target, from, why) || !Resolve(c.to, to, why)) return false;
-  Input& input = engine_->input();
-  const int finger = nextFinger_++;
-  input.FeedTouchBegan(finger, from);
-  engine_->Step(Engine::kFixedStep);
-  const int frames = FramesFor(c.seconds);
-  for (int i = 1; i <= frames; ++i) {
-    input.FeedTouchMoved(finger, Vector2::Lerp(from, to, float(i) / float(frames)));
-    engine_->Step(Engine::kFixedStep);
-  }
-  input.FeedTouchEnded(finger, to);
-  engine_->Step(Engine::kFixedStep);
+  Gesture(from, to, FramesFor(c.seconds), 0, /*withMouse=*/false);
   return true;
 }
 
@@ -362,7 +356,7 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
       return kOk;
     case K::Tap:
       if (!Resolve(c.target, a, why)) return Fail(c, name, why);
-      Gesture(a, a, 0, FramesFor(kTapSeconds) - 1);
+      Tap(a, kTapSeconds);
       return kOk;
     case K::Hold:
       if (!Resolve(c.target, a, why)) return Fail(c, name, why);
@@ -382,43 +376,34 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     case K::Type:
       return Type(c, name);
     case K::Until: {
-      double end = engine_->time().unscaledTime + c.seconds;
+      const Deadline deadline(*engine_, c.seconds);
       while (!events_.Consume(c.pattern)) {
-        if (engine_->time().unscaledTime >= end - 1e-9) {
-          std::ostringstream s;
-          s << "until " << c.pattern.text << " timed out after " << c.seconds << " s";
-          return Fail(c, name, s.str());
-        }
+        if (deadline.Passed()) return Fail(c, name, TimedOut("until " + c.pattern.text, c.seconds));
         engine_->Step(Engine::kFixedStep);
       }
       return kOk;
     }
     case K::UntilVisible: {
-      double end = engine_->time().unscaledTime + c.seconds;
+      const Deadline deadline(*engine_, c.seconds);
       while (!IsInViewAndTappable(*engine_, c.target, c.minSize)) {
-        if (engine_->time().unscaledTime >= end - 1e-9) {
-          std::ostringstream s;
-          s << "until-visible " << c.target.path << " timed out after " << c.seconds << " s";
-          return Fail(c, name, s.str());
-        }
+        if (deadline.Passed())
+          return Fail(c, name, TimedOut("until-visible " + c.target.path, c.seconds));
         engine_->Step(Engine::kFixedStep);
       }
       return kOk;
     }
     case K::TapEach: {
       // Taps whatever matching object can be hit now, until the event comes.
-      double end = engine_->time().unscaledTime + c.seconds;
+      const Deadline deadline(*engine_, c.seconds);
       while (!events_.Consume(c.pattern)) {
-        if (engine_->time().unscaledTime >= end - 1e-9) {
-          std::ostringstream s;
-          s << "tap-each " << c.target.path << " until " << c.pattern.text << " timed out after "
-            << c.seconds << " s";
-          return Fail(c, name, s.str());
+        if (deadline.Passed()) {
+          return Fail(c, name,
+                      TimedOut("tap-each " + c.target.path + " until " + c.pattern.text, c.seconds));
         }
         if (GameObject* object = FirstTappableChild(*engine_, c.target.path, c.minSize)) {
           auto* collider = object->GetComponent<Collider2D>();
           a = WorldToPixel(*engine_, collider->bounds().center.xy());
-          Gesture(a, a, 0, FramesFor(kTapSeconds) - 1);
+          Tap(a, kTapSeconds);
         } else {
           engine_->Step(Engine::kFixedStep);
         }

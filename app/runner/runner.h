@@ -48,10 +48,14 @@ class Runner {
   int LoadScript(const std::string& file, Script& script);
   // Sets the store up as the script asks (present when it does not say).
   int SetUpStore(const Script& script);
+  // The store as `script` asks, then `scene` loaded at once.
+  int StartScene(const std::string& scene, const Script& script);
   // Random commands over each scene asked for (every registered one when none is).
   int RunMonkey(const Options& options);
   bool Resolve(const Target& target, Vector2& pixel, std::string& why);
-  void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames);
+  // The mouse follows the finger unless a first finger already holds it.
+  void Gesture(Vector2 from, Vector2 to, int frames, int holdFrames, bool withMouse = true);
+  void Tap(Vector2 at, float seconds);
   bool AnswerGate(bool pass, std::string& why);
   // Types into the focused field and ends its edit, as the keyboard's done.
   int Type(const Command& c, const std::string& name);

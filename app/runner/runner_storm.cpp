@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "app/runner/deadline.h"
 #include "app/runner/runner.h"
 #include "app/runner/storm.h"
 #include "app/runner/targeting.h"
@@ -54,10 +55,10 @@ int Runner::Storm(const Command& c) {
 
 int Runner::Leave(const Command& c, const std::string& name) {
   const size_t start = events_.events().size();
-  const double end = engine_->time().unscaledTime + c.seconds;
+  const Deadline deadline(*engine_, c.seconds);
   std::string last = "nothing to tap";
   while (!SceneLoadedSince(start)) {
-    if (engine_->time().unscaledTime >= end - 1e-9) {
+    if (deadline.Passed()) {
       std::ostringstream s;
       s << "leave: no scene loaded after " << c.seconds << " s (last: " << last << ")";
       return Fail(c, name, s.str());

@@ -1,25 +1,16 @@
 #include "framework/scene/camera_pan_handler.h"
 
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
 
 namespace pb {
 
 void CameraPanHandler::Awake() {
-  auto* recognizer = gameObject()->AddComponent<DragGestureRecognizer>();
-  recognizer->shouldMoveObject = false;
-  recognizer->gestureResultDelegate = this;
-  _dragGR = recognizer;
+  _drag.Attach(*gameObject(), this, kTouchPriority)->shouldMoveObject = false;
 }
 
-void CameraPanHandler::OnEnable() {
-  if (_dragGR) TouchDispatcher::Subscribe(_dragGR.get(), kTouchPriority);
-}
-
-void CameraPanHandler::OnDisable() {
-  if (_dragGR) TouchDispatcher::Unsubscribe(_dragGR.get());
-}
+void CameraPanHandler::OnEnable() { _drag.Subscribe(); }
+void CameraPanHandler::OnDisable() { _drag.Unsubscribe(); }
 
 void CameraPanHandler::DraggedObjectWasTouched(DragGestureRecognizer& recognizer, GameObject&) {
   _prevTouchPoint = recognizer.touch.virtualScreenPosition;

@@ -2,7 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_gesture_recognizer.h"
+#include "framework/input/gesture_subscription.h"
 
 namespace pb {
 
@@ -20,7 +20,7 @@ class CameraPanHandler : public Component, public IDragSubscriber {
   // Camera travel per unit of finger travel.
   float draggingFriction() const { return _draggingFriction; }
   void SetDraggingFriction(float friction) { _draggingFriction = friction; }
-  DragGestureRecognizer* recognizer() const { return _dragGR.get(); }
+  DragGestureRecognizer* recognizer() const { return _drag.get(); }
 
   void DraggedObjectWasTouched(DragGestureRecognizer& recognizer, GameObject& target) override;
   void DragBegan(DragGestureRecognizer& recognizer, GameObject& target) override;
@@ -34,7 +34,7 @@ class CameraPanHandler : public Component, public IDragSubscriber {
 
  private:
   float _draggingFriction = 1;
-  Ref<DragGestureRecognizer> _dragGR;
+  DragSubscription _drag;
   Vector2 _prevTouchPoint;
 };
 

@@ -18,7 +18,6 @@ class SceneTexts {
   using Lookup = std::function<std::optional<std::string>(int textID)>;
 
   static void SetLookup(Lookup lookup) { lookup_ = std::move(lookup); }
-  static bool HasLookup() { return bool(lookup_); }
   static std::optional<std::string> Get(int textID) {
     if (!lookup_) return std::nullopt;
     return lookup_(textID);

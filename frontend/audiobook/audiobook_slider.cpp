@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
 #include "frontend/audiobook/audiobook_manager.h"
 
@@ -30,20 +29,11 @@ void AudiobookSlider::Start() {
     return;
   }
   _handleRenderer = handle->GetComponent<SpriteRenderer>();
-  auto* drag = handle->AddComponent<DragGestureRecognizer>();
-  drag->shouldMoveObject = false;
-  drag->gestureResultDelegate = this;
-  _handleDragGR = drag;
-  TouchDispatcher::Subscribe(drag, kTouchPriority);
+  _handleDrag.Attach(*handle, this, kTouchPriority)->shouldMoveObject = false;
 }
 
-void AudiobookSlider::OnEnable() {
-  if (_handleDragGR) TouchDispatcher::Subscribe(_handleDragGR.get(), kTouchPriority);
-}
-
-void AudiobookSlider::OnDisable() {
-  if (_handleDragGR) TouchDispatcher::Unsubscribe(_handleDragGR.get());
-}
+void AudiobookSlider::OnEnable() { _handleDrag.Subscribe(); }
+void AudiobookSlider::OnDisable() { _handleDrag.Unsubscribe(); }
 
 bool AudiobookSlider::HasWidth() {
   if (_points.size() >= 2 && _sliderLength != 0) return true;

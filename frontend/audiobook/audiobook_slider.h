@@ -4,7 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_gesture_recognizer.h"
+#include "framework/input/gesture_subscription.h"
 
 namespace pb {
 
@@ -59,7 +59,7 @@ class AudiobookSlider : public Component, public IDragSubscriber {
 
   std::vector<Vector3> _points;
   Ref<SpriteRenderer> _handleRenderer;
-  Ref<DragGestureRecognizer> _handleDragGR;
+  DragSubscription _handleDrag;
   float _startWorldX = 0, _endWorldX = 0, _sliderLength = 0;
   bool _loggedNoWidth = false;
 };

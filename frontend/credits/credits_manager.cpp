@@ -1,9 +1,10 @@
 #include "frontend/credits/credits_manager.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/ui/gated_link.h"
 #include "framework/ui/side_images.h"
 #include "narration/audio/audio_manager.h"
@@ -39,38 +40,34 @@ void CreditsManager::Awake() {
 
 void CreditsManager::Start() {
   FadeIn(0.5f);
-  _homeButtonPressGR = PressGestureRecognizer::AddTo(homeButton.get(), this);
-  _rateButtonPressGR = PressGestureRecognizer::AddTo(rateButton.get(), this);
-  _moreAppsButtonPressGR = PressGestureRecognizer::AddTo(moreAppsButton.get(), this);
-  _socialPageButtonPressGR = PressGestureRecognizer::AddTo(socialPageButton.get(), this);
-  _twitterButtonPressGR = PressGestureRecognizer::AddTo(twitterButton.get(), this);
+  const std::pair<GameObject*, PressSubscription*> buttons[] = {
+      {homeButton.get(), &_homeButtonPress},
+      {rateButton.get(), &_rateButtonPress},
+      {moreAppsButton.get(), &_moreAppsButtonPress},
+      {socialPageButton.get(), &_socialPageButtonPress},
+      {twitterButton.get(), &_twitterButtonPress}};
+  for (auto [button, press] : buttons)
+    if (button) press->Attach(*button, this, kButtonPriority);
   if (ladybird) _ladybirdScript = ladybird->GetComponent<Level3LadybirdScript>();
-  _fadePanelPressGR = PressGestureRecognizer::AddTo(fadePanelObject(), this);
-  if (_fadePanelPressGR) _fadePanelPressGR->touchesEnabled = false;
-  OnEnable();  // the recognizers exist only now
+  if (GameObject* panel = fadePanelObject())
+    _fadePanelPress.Attach(*panel, this, kBlockerPriority, /*touchesEnabled=*/false);
   if (background)
     AddSideImages(*background, "Credits/Images/background_android_left",
                   "Credits/Images/background_android_right");
   StartRoutine("SceneLogic");
 }
 
-void CreditsManager::ForEachRecognizer(void (*apply)(PressGestureRecognizer*, int priority)) {
-  for (const auto* press : {&_homeButtonPressGR, &_rateButtonPressGR, &_moreAppsButtonPressGR,
-                            &_socialPageButtonPressGR, &_twitterButtonPressGR})
-    if (*press) apply(press->get(), kButtonPriority);
-  if (_fadePanelPressGR) apply(_fadePanelPressGR.get(), kBlockerPriority);
+std::array<PressSubscription*, 6> CreditsManager::Presses() {
+  return {&_homeButtonPress,       &_rateButtonPress,    &_moreAppsButtonPress,
+          &_socialPageButtonPress, &_twitterButtonPress, &_fadePanelPress};
 }
 
 void CreditsManager::OnEnable() {
-  ForEachRecognizer([](PressGestureRecognizer* press, int priority) {
-    TouchDispatcher::Unsubscribe(press);  // never twice
-    TouchDispatcher::Subscribe(press, priority);
-  });
+  for (PressSubscription* press : Presses()) press->Subscribe();
 }
 
 void CreditsManager::OnDisable() {
-  ForEachRecognizer(
-      [](PressGestureRecognizer* press, int) { TouchDispatcher::Unsubscribe(press); });
+  for (PressSubscription* press : Presses()) press->Unsubscribe();
 }
 
 Routine CreditsManager::SceneLogic() {
@@ -101,7 +98,7 @@ void CreditsManager::PressWasRecognized(PressGestureRecognizer&, GameObject& tar
 void CreditsManager::HomeButtonWasPressed() {
   if (_leaving) return;
   _leaving = true;
-  if (_fadePanelPressGR) _fadePanelPressGR->touchesEnabled = true;  // every touch swallowed
+  _fadePanelPress.SetTouchesEnabled(true);  // every touch swallowed
   PlaySound(ID::CREDITS_SFX_BUTTONS);
   StartRoutine("SwitchToHomeScreen");
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "framework/scene/game_manager.h"
 #include "framework/scene/settings_manager.h"
 #include "narration/audio/audio_clip_id.h"
@@ -46,7 +47,7 @@ class CreditsManager : public GameManager, public IPressSubscriber {
   Routine SceneLogic();
   Routine SwitchToHomeScreen();
 
-  PressGestureRecognizer* fadePanelPressGR() const { return _fadePanelPressGR.get(); }
+  PressGestureRecognizer* fadePanelPressGR() const { return _fadePanelPress.get(); }
 
  protected:
   void Awake() override;
@@ -56,11 +57,11 @@ class CreditsManager : public GameManager, public IPressSubscriber {
 
  private:
   void AskAdultFor(AdultAction action, AudioClipID sound);
-  void ForEachRecognizer(void (*apply)(PressGestureRecognizer*, int priority));
+  std::array<PressSubscription*, 6> Presses();
 
   Ref<Level3LadybirdScript> _ladybirdScript;
-  Ref<PressGestureRecognizer> _homeButtonPressGR, _rateButtonPressGR, _moreAppsButtonPressGR,
-      _socialPageButtonPressGR, _twitterButtonPressGR, _fadePanelPressGR;
+  PressSubscription _homeButtonPress, _rateButtonPress, _moreAppsButtonPress,
+      _socialPageButtonPress, _twitterButtonPress, _fadePanelPress;
   bool _leaving = false;
 };
 

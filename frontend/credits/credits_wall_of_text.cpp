@@ -6,7 +6,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/settings_store.h"
 
 namespace pb {
@@ -24,20 +23,11 @@ GameObject* CreditsWallOfText::holderObject() const {
 
 void CreditsWallOfText::Start() {
   LangChanger::Start();  // listens and lays out the current language
-  auto* drag = gameObject()->AddComponent<DragGestureRecognizer>();
-  drag->shouldMoveObject = false;
-  drag->gestureResultDelegate = this;
-  _dragGR = drag;
-  TouchDispatcher::Subscribe(drag, kTouchPriority);
+  _drag.Attach(*gameObject(), this, kTouchPriority)->shouldMoveObject = false;
 }
 
-void CreditsWallOfText::OnEnable() {
-  if (_dragGR) TouchDispatcher::Subscribe(_dragGR.get(), kTouchPriority);
-}
-
-void CreditsWallOfText::OnDisable() {
-  if (_dragGR) TouchDispatcher::Unsubscribe(_dragGR.get());
-}
+void CreditsWallOfText::OnEnable() { _drag.Subscribe(); }
+void CreditsWallOfText::OnDisable() { _drag.Unsubscribe(); }
 
 float CreditsWallOfText::AddLine(const std::string& text, int size, float top) {
   GameObject* line = engine().CreateObject("CreditsLine", holderObject());

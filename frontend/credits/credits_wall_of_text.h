@@ -4,7 +4,7 @@
 #include "frontend/credits/credits_text_entry.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_gesture_recognizer.h"
+#include "framework/input/gesture_subscription.h"
 #include "narration/text/lang_changer_support.h"
 
 namespace pb {
@@ -68,7 +68,7 @@ class CreditsWallOfText : public LangChanger, public IDragSubscriber {
   Vector3 _textHolderStartPos;
   Vector3 _textHolderTargetPos;
   Vector3 _textHolderTouchStartedPos;
-  Ref<DragGestureRecognizer> _dragGR;
+  DragSubscription _drag;
   bool _loggedNoHolder = false;
 };
 

@@ -193,22 +193,23 @@ bool AudioManager::PlayDialogLine(int clipID, float volume, int priority, bool i
 
 void AudioManager::StopDialogLine(int clipID) { StopDialog(AudioClipID(clipID)); }
 
-void AudioManager::ClearCallbackTarget(IAudioCallbackTarget* target) {
-  auto clear = [target](AudioItem& item) {
-    if (item.callbackTarget.get() == target) item.callbackTarget.Reset();
-  };
-  if (current_) clear(*current_);
+template <class Visit>
+void AudioManager::ForEachDialogItem(Visit visit) {
+  if (current_) visit(*current_);
   for (auto& queue : dialogs_)
-    for (auto& item : queue) clear(*item);
+    for (auto& item : queue) visit(*item);
+}
+
+void AudioManager::ClearCallbackTarget(IAudioCallbackTarget* target) {
+  ForEachDialogItem([target](AudioItem& item) {
+    if (item.callbackTarget.get() == target) item.callbackTarget.Reset();
+  });
 }
 
 void AudioManager::ClearAnimationTarget(IAudioAnimationTarget* target) {
-  auto clear = [target](AudioItem& item) {
+  ForEachDialogItem([target](AudioItem& item) {
     if (item.animationTarget.get() == target) item.animationTarget.Reset();
-  };
-  if (current_) clear(*current_);
-  for (auto& queue : dialogs_)
-    for (auto& item : queue) clear(*item);
+  });
 }
 
 bool AudioManager::IsCurrentOrQueued(AudioClipID clipID) const {

@@ -168,6 +168,10 @@ class AudioManager : public Component, public Singleton<AudioManager>, public IS
   std::shared_ptr<AudioClip> FindClipForID(AudioClipID clipID);
   void LogMissingClip(std::string_view fileName) const;
 
+  // The playing item, then every waiting one.
+  template <class Visit>
+  void ForEachDialogItem(Visit visit);
+
   // Sound effects.
   void SweepSoundEffects();
   std::size_t TakeIdleSlot();
@@ -175,6 +179,11 @@ class AudioManager : public Component, public Singleton<AudioManager>, public IS
   std::vector<std::size_t> LiveStartsOf(AudioClipID clipID);
   int SlotOf(const AudioSource* source) const;
   void StopSlot(std::size_t slot);
+  // A linear volume tween on a carrier object of its own; its completion
+  // stops what `params` names and destroys the carrier.
+  GameObject* TweenVolume(AudioSource& source, float volume, float time,
+                          FadeSoundEffectOutParams params);
+  // The same, for a sound effect: kept so a stop can cancel it.
   GameObject* StartVolumeTween(AudioSource& source, float volume, float time,
                                FadeSoundEffectOutParams params);
   void CancelVolumeTweens(const AudioSource* source);

@@ -283,18 +283,23 @@ void AudioManager::FadeSoundEffectOutCompleteCallback(Value theParams) {
 
 // ---- Volume tweens ----
 
-GameObject* AudioManager::StartVolumeTween(AudioSource& source, float volume, float time,
-                                           FadeSoundEffectOutParams params) {
+GameObject* AudioManager::TweenVolume(AudioSource& source, float volume, float time,
+                                      FadeSoundEffectOutParams params) {
   GameObject* carrier = engine().CreateObject("AudioVolumeTween");
   params.tweenObject = carrier;
   std::string name = source.clip() ? source.clip()->name() : std::string();
-  // The completion stops what the params name and destroys the carrier.
   tween::volumeTo(carrier, &source, volume)
       .time(time)
       .ease(Ease::Linear)
       .name(name)
       .onComplete(gameObject(), kFadeComplete, MakeRecord(params))
       .start();
+  return carrier;
+}
+
+GameObject* AudioManager::StartVolumeTween(AudioSource& source, float volume, float time,
+                                           FadeSoundEffectOutParams params) {
+  GameObject* carrier = TweenVolume(source, volume, time, params);
   volumeTweens_.push_back({&source, carrier});
   std::erase_if(volumeTweens_, [](const VolumeTween& t) { return !t.carrier || !t.source; });
   return carrier;
@@ -325,16 +330,7 @@ void AudioManager::PlayBackgroundMusic(float time) {
   StopCarrier(musicTween_);
   music->Play();
   music->SetVolume(0);
-  GameObject* carrier = engine().CreateObject("AudioVolumeTween");
-  FadeSoundEffectOutParams params;
-  params.tweenObject = carrier;
-  tween::volumeTo(carrier, music, backgroundMusicVolume_)
-      .time(time)
-      .ease(Ease::Linear)
-      .name(music->clip()->name())
-      .onComplete(gameObject(), kFadeComplete, MakeRecord(params))
-      .start();
-  musicTween_ = carrier;
+  musicTween_ = TweenVolume(*music, backgroundMusicVolume_, time, {});
   music->SetMute(!MusicOn());
   Events::Emit("music", {{"action", "play"}, {"time", time}});
 }
@@ -343,16 +339,7 @@ void AudioManager::StopBackgroundMusic(float time) {
   AudioSource* music = backgroundMusic.get();
   if (!music || !music->clip()) return;
   StopCarrier(musicTween_);
-  GameObject* carrier = engine().CreateObject("AudioVolumeTween");
-  FadeSoundEffectOutParams params;
-  params.tweenObject = carrier;
-  tween::volumeTo(carrier, music, 0)
-      .time(time)
-      .ease(Ease::Linear)
-      .name(music->clip()->name())
-      .onComplete(gameObject(), kFadeComplete, MakeRecord(params))
-      .start();
-  musicTween_ = carrier;
+  musicTween_ = TweenVolume(*music, 0, time, {});
   Events::Emit("music", {{"action", "stop"}, {"time", time}});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 
@@ -29,15 +30,7 @@ void KalinkaScript::PlaySequence(std::initializer_list<const char*> names) {
     Log::Error("KalinkaScript on '" + name() + "' has no skeleton animation.");
     return;
   }
-  AnimationState* state = skeleton->state();
-  size_t i = 0;
-  for (const char* n : names) {
-    bool last = ++i == names.size();
-    if (i == 1)
-      state->SetAnimation(0, n, last);
-    else
-      state->AddAnimation(0, n, last, 0);
-  }
+  SetTrack0Sequence(*skeleton, names, /*lastLoops=*/true);
 }
 
 void KalinkaScript::PlayIdle() {

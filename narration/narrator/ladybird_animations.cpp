@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 
@@ -31,15 +32,7 @@ bool LadybirdAnimations::PlaySequence(std::initializer_list<const char*> names) 
     Log::Warning("ladybird skeleton animation is null!");
     return false;
   }
-  AnimationState* state = _skeletonAnimation->state();
-  bool first = true;
-  for (const char* n : names) {
-    if (first)
-      state->SetAnimation(0, n, false);
-    else
-      state->AddAnimation(0, n, false, 0);
-    first = false;
-  }
+  SetTrack0Sequence(*_skeletonAnimation, names, /*lastLoops=*/false);
   return true;
 }
 

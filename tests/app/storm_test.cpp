@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/platform/platform.h"
+#include "tests/support/main_camera.h"
 
 namespace pb::runner {
 namespace {
@@ -17,10 +18,7 @@ namespace {
 class StormTest : public ::testing::Test {
  protected:
   StormTest() {
-    auto* camera = engine.CreateObject("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>();
+    test::AddMainCamera(engine);
     auto* ui = engine.CreateObject("UI");
     ui->AddComponent<RectTransform>()->SetSizeDelta({2048, 1536});
     ui->AddComponent<Canvas>();

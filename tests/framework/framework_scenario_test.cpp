@@ -30,6 +30,7 @@
 #include "framework/scene/settings_manager.h"
 #include "framework/ui/adult_verification_control.h"
 #include "framework/ui/adult_verification_script.h"
+#include "tests/support/main_camera.h"
 
 namespace pb {
 namespace {
@@ -110,11 +111,7 @@ Button* UIButton(Engine& e, GameObject* canvas, const char* name, Vector2 at, Ga
 
 void BuildFixture(Engine& e) {
   TouchDispatcher::Reset();
-  auto* cameraObject = e.CreateObject("Main Camera");
-  cameraObject->tag = "MainCamera";
-  cameraObject->transform().SetPosition({0, 0, -10});
-  cameraObject->AddComponent<Camera>();
-  auto* cameraManager = cameraObject->AddComponent<CameraManager>();
+  auto* cameraManager = test::AddMainCamera(e)->gameObject()->AddComponent<CameraManager>();
   cameraManager->minX = -1000;
   cameraManager->maxX = 1000;
   cameraManager->minY = -1000;

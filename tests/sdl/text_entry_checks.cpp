@@ -16,6 +16,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "tests/support/main_camera.h"
 
 namespace pb {
 namespace {
@@ -32,10 +33,7 @@ class SdlTextEntry : public ::testing::Test {
     options.contentRoot = std::filesystem::temp_directory_path() / "pb-sdl-test-no-content";
     ASSERT_TRUE(backend.Start(engine, options)) << backend.error();
 
-    auto* cam = engine.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    camera = cam->AddComponent<Camera>();
+    camera = test::AddMainCamera(engine);
     auto* canvas = engine.CreateObject("Canvas");
     canvas->AddComponent<RectTransform>()->SetSizeDelta({2048, 1536});
     canvas->AddComponent<Canvas>();

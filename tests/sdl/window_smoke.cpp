@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
+#include "tests/support/main_camera.h"
 
 namespace pb {
 namespace {
@@ -40,6 +41,15 @@ class WindowSmoke : public ::testing::TestWithParam<WindowSize> {
     content_ = std::filesystem::temp_directory_path() / "pb-sdl-test-no-content";
     std::filesystem::create_directories(content_);
   }
+  // A window of the case's size over no content, its settings kept in memory.
+  SdlBackendOptions Options() const {
+    SdlBackendOptions options;
+    options.window.width = GetParam().width;
+    options.window.height = GetParam().height;
+    options.memoryPreferences = true;
+    options.contentRoot = content_;
+    return options;
+  }
   std::filesystem::path content_;
 };
 
@@ -56,12 +66,7 @@ TEST_P(WindowSmoke, DrawsTheFixtureSceneWhereTheDrawListPutsIt) {
   app::RegisterFixtureScene();
   Engine engine;
   SdlBackend backend;
-  SdlBackendOptions options;
-  options.window.width = GetParam().width;
-  options.window.height = GetParam().height;
-  options.memoryPreferences = true;
-  options.contentRoot = content_;
-  ASSERT_TRUE(backend.Start(engine, options)) << backend.error();
+  ASSERT_TRUE(backend.Start(engine, Options())) << backend.error();
   ASSERT_TRUE(engine.LoadSceneNow(app::kFixtureScene));
 
   backend.Run(engine, 1.0);
@@ -137,10 +142,7 @@ TEST_P(WindowSmoke, DrawsTheFixtureSceneWhereTheDrawListPutsIt) {
 // window shows only inside the window; a text's height comes from the font.
 TEST_P(WindowSmoke, AMaskedColumnShowsOnlyInsideItsWindowAndTextsMeasureByTheFont) {
   SceneRegistry::RegisterScene("MaskedColumn", [](Engine& e) {
-    GameObject* cam = e.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<Camera>()->backgroundColor = {0, 0, 0};
+    test::AddMainCamera(e)->backgroundColor = {0, 0, 0};
     GameObject* ui = e.CreateObject("UI");
     ui->AddComponent<RectTransform>()->SetSize({2048, 1536});
     ui->AddComponent<Canvas>();
@@ -153,12 +155,7 @@ TEST_P(WindowSmoke, AMaskedColumnShowsOnlyInsideItsWindowAndTextsMeasureByTheFon
   });
   Engine engine;
   SdlBackend backend;
-  SdlBackendOptions options;
-  options.window.width = GetParam().width;
-  options.window.height = GetParam().height;
-  options.memoryPreferences = true;
-  options.contentRoot = content_;
-  ASSERT_TRUE(backend.Start(engine, options)) << backend.error();
+  ASSERT_TRUE(backend.Start(engine, Options())) << backend.error();
   ASSERT_TRUE(engine.LoadSceneNow("MaskedColumn"));
   backend.Run(engine, 0.1);
   backend.Paint(engine);

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/ui_event_system.h"
 #include "tests/engine/core/test_support.h"
+#include "tests/support/main_camera.h"
 
 namespace pb::test {
 
@@ -15,10 +16,7 @@ namespace pb::test {
 class UiFixture : public ::testing::Test {
  protected:
   UiFixture() {
-    auto* cam = engine.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    camera = cam->AddComponent<Camera>();
+    camera = test::AddMainCamera(engine);
   }
 
   Canvas* MakeCanvas(const char* name, int order = 0) {

@@ -17,6 +17,7 @@
 #include "framework/dragdrop/drop_target.h"
 #include "framework/dragdrop/move_around_behaviour.h"
 #include "framework/input/touch_dispatcher.h"
+#include "tests/support/main_camera.h"
 
 namespace pb {
 namespace {
@@ -57,10 +58,7 @@ void AddFruit(Engine& e, DragManager* manager, const char* name, Vector2 at) {
 
 void RegisterFixture() {
   SceneRegistry::RegisterScene("DragDropFixture", [](Engine& e) {
-    auto* camera = e.CreateObject("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>();
+    test::AddMainCamera(e);
     e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
     auto* manager = e.CreateObject("DragManager")->AddComponent<DragManager>();
     manager->SetIsEnabled(true);

@@ -9,6 +9,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "framework/input/touch_dispatcher.h"
+#include "tests/support/main_camera.h"
 
 namespace pb::test {
 
@@ -21,10 +22,7 @@ class TouchScene : public ::testing::Test {
 
   TouchScene() {
     TouchDispatcher::Reset();
-    auto* cam = engine.CreateObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    camera = cam->AddComponent<Camera>();
+    camera = AddMainCamera(engine);
     dispatcher = engine.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
     engine.Step(kFrame);
   }

@@ -10,6 +10,7 @@
 #include "tests/engine/core/test_support.h"
 #include "tests/framework/input/touch_test_support.h"
 #include "tests/framework/scene/scene_test_support.h"
+#include "tests/support/main_camera.h"
 
 namespace pb {
 namespace {
@@ -21,11 +22,8 @@ class CameraManagerTest : public test::SceneTest {
     platform.screen().widthPixels = width;
     platform.screen().heightPixels = height;
     Engine::BuildScope scope(engine);
-    auto* object = engine.CreateObject("Main Camera");
-    object->tag = "MainCamera";
-    object->transform().SetPosition({0, 0, -10});
-    camera = object->AddComponent<Camera>();
-    auto* m = object->AddComponent<CameraManager>();
+    camera = test::AddMainCamera(engine);
+    auto* m = camera->gameObject()->AddComponent<CameraManager>();
     m->minX = minX;
     m->maxX = maxX;
     m->minY = minY;

@@ -21,6 +21,7 @@
 #include "framework/ui/adult_verification_script.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/framework/scene/scene_test_support.h"
+#include "tests/framework/ui/gate_test_support.h"
 
 namespace pb {
 namespace {
@@ -399,10 +400,7 @@ class SettingsLinkTest : public SettingsPanelTest {
   void Pass() {
     AdultVerificationScript* gate = Gate();
     ASSERT_NE(gate, nullptr);
-    const Vector2 area = gate->greyArea()->transform().position().xy();
-    const int taps = gate->numberOfTapsNecessary();
-    const int frames = gate->isLongTaps() ? 20 : 3;
-    for (int i = 0; i < taps; ++i) Touch(area, frames);
+    test::PassGate(engine, *gate);
   }
 };
 

@@ -18,6 +18,7 @@
 #include "framework/ui/gated_link.h"
 #include "tests/engine/core/test_support.h"
 #include "tests/framework/input/touch_test_support.h"
+#include "tests/framework/ui/gate_test_support.h"
 
 namespace pb {
 namespace {
@@ -307,9 +308,8 @@ TEST_F(GateTest, AGatedLinkOpensOnlyOnAPass) {
         OpenLinkAfterGate(*owner->AddComponent<TapCounter>(), "https://example.org/site");
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(gate->transform().parent(), &owner->transform());
-    const int frames = gate->isLongTaps() ? 20 : 3;
     if (c.pass) {
-      for (int i = gate->numberOfTapsNecessary(); i > 0; --i) Tap(Area(gate), frames);
+      test::PassGate(engine, *gate);
     } else {
       Tap({0, 700}, 3);  // outside the blue area
     }

@@ -19,6 +19,7 @@
 #include "framework/input/touch_dispatcher.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "narration/audio/audio_manager.h"
+#include "tests/support/main_camera.h"
 
 namespace pb {
 namespace {
@@ -56,10 +57,7 @@ GameObject* UIButton(Engine& e, const char* name, GameObject* parent, Vector2 at
 
 void RegisterNavigationFixture() {
   SceneRegistry::RegisterScene("NavigationFixture", [](Engine& e) {
-    auto* camera = e.CreateObject("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform().SetPosition({0, 0, -10});
-    camera->AddComponent<Camera>();
+    test::AddMainCamera(e);
     e.CreateObject("TouchDispatcher")->AddComponent<TouchDispatcher>();
     e.CreateObject("AudioManager")->AddComponent<AudioManager>();
     e.CreateObject("Clicks")->AddComponent<SimpleOnClickManager>();

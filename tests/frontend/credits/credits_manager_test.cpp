@@ -11,6 +11,7 @@
 #include "frontend/credits/credits_button_website.h"
 #include "narration/audio/audio_manager.h"
 #include "tests/frontend/frontend_scene_fixture.h"
+#include "tests/framework/ui/gate_test_support.h"
 
 namespace pb {
 namespace {
@@ -36,18 +37,15 @@ class CreditsScene : public test::FrontEndScene {
   void AnswerGate(bool pass) {
     auto* gate = engine.FindObjectOfType<AdultVerificationScript>();
     ASSERT_NE(gate, nullptr);
-    const Rect area = gate->greyBounds();
-    auto tap = [&](Vector2 pixel, int frames) {
-      engine.input().FeedTouchBegan(1, pixel);
-      for (int i = 0; i < frames; ++i) engine.Step(kFrame);
-      engine.input().FeedTouchEnded(1, pixel);
-      engine.Step(kFrame);
-    };
-    if (!pass) {
-      tap({area.center().x, area.y - 40}, 2);
+    if (pass) {
+      test::PassGate(engine, *gate);
     } else {
-      for (int i = gate->numberOfTapsNecessary(); i > 0; --i)
-        tap(area.center(), gate->isLongTaps() ? 18 : 2);
+      const Rect area = gate->greyBounds();
+      const Vector2 miss{area.center().x, area.y - 40};
+      engine.input().FeedTouchBegan(1, miss);
+      Frames(2);
+      engine.input().FeedTouchEnded(1, miss);
+      Frames(1);
     }
     Seconds(0.5);
   }
