@@ -140,7 +140,7 @@ bool Play(SdlWindow& window, const Road& road, int64_t painted, P99& p99) {
 
 int Main(int argc, char** argv) {
   std::string dir = PB_SCENARIO_DIR;
-  int64_t painted = 300;
+  int64_t painted = 1000;
   std::string only;  // one road alone (for profiling)
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
