@@ -34,6 +34,12 @@ bool HasNoSeeThroughPixel(SDL_Surface* surface) {
 
 }  // namespace
 
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlTextureCache::~SdlTextureCache() { Clear(); }
 
 SDL_Texture* SdlTextureCache::Get(const std::filesystem::path& file) {
@@ -67,7 +73,8 @@ size_t SdlTextureCache::FitKeyHash::operator()(const FitKey& k) const {
 }
 
 SDL_Texture* SdlTextureCache::Fitted(SDL_Texture* picture, int width, int height, int flip) {
-  if (!picture || width <= 0 || height <= 0 || !opaque_.contains(picture)) return nullptr;
+  if (!software_ || !picture || width <= 0 || height <= 0 || !opaque_.contains(picture))
+    return nullptr;
   Fit& fit = fits_[FitKey{picture, width, height, flip}];
   bool askedLastFrame = fit.lastAsked != 0 && fit.lastAsked + 1 >= frame_;
   fit.lastAsked = frame_;

@@ -16,7 +16,7 @@ namespace pb {
 // size frame after frame is stretched once.
 class SdlTextureCache {
  public:
-  explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit SdlTextureCache(SDL_Renderer* renderer);
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
@@ -28,7 +28,8 @@ class SdlTextureCache {
   // The picture from Get stretched to width x height pixels and mirrored by
   // `flip` (SDL_RendererFlip bits). Null while that size is new: a copy is
   // made when the same size is asked for in two painted frames running, so a
-  // picture a tween is scaling is not copied every frame.
+  // picture a tween is scaling is not copied every frame. Always null on a
+  // renderer that stretches in hardware.
   SDL_Texture* Fitted(SDL_Texture* picture, int width, int height, int flip);
   // Ends a painted frame: drops the copies not drawn for a while.
   void EndFrame();
@@ -52,6 +53,7 @@ class SdlTextureCache {
   SDL_Texture* MakeFitted(SDL_Texture* picture, int width, int height, int flip);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   std::unordered_map<std::string, SDL_Texture*> textures_;
   std::unordered_map<SDL_Texture*, bool> opaque_;
   std::unordered_set<std::string> failed_;
