@@ -2,7 +2,6 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
@@ -17,10 +16,7 @@ void Level6Dadizi::Describe(ClassBuilder<Level6Dadizi>& c) {
 }
 
 void Level6Dadizi::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
-  _dragAndPressGR->dragEnabled = false;
+  _dragAndPressGR.Take(*this, kTouchPriority)->dragEnabled = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _originalPosition = transform().position();
@@ -38,13 +34,9 @@ Routine Level6Dadizi::UpdateStartPosition() {
   transform().SetPosition(_originalPosition);
 }
 
-void Level6Dadizi::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
+void Level6Dadizi::OnEnable() { _dragAndPressGR.Subscribe(); }
 
-void Level6Dadizi::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level6Dadizi::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level6Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
@@ -87,7 +79,7 @@ void Level6Dadizi::DisablePresses() {
 }
 
 void Level6Dadizi::DisableTouches() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
+  _dragAndPressGR.Unsubscribe();
   MoveToStart();
 }
 

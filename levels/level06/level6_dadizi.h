@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 #include "levels/level06/level6_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
@@ -64,7 +65,7 @@ class Level6Dadizi : public Component,
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubbleHandler;
   DragBack _dragBack;

@@ -2,8 +2,6 @@
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/screen_stretch.h"
 
 namespace pb {
@@ -15,9 +13,7 @@ void Level6EnvelopeRandom::Describe(ClassBuilder<Level6EnvelopeRandom>& c) {
 }
 
 void Level6EnvelopeRandom::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _dragAndPressGR.Take(*this, kTouchPriority);
   _dragBack = DragBack(*gameObject(), {.speed = kReturnSpeed,
                                        .draggedSortingOrder = kSortingOrderWhenDragged,
                                        .completionMethod = "DidMoveToStart"});
@@ -30,9 +26,7 @@ Routine Level6EnvelopeRandom::UpdateStartPosition() {
   _onScreenPosition = ScreenStretch::Current().OnScreen(_onScreenPosition);
 }
 
-void Level6EnvelopeRandom::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level6EnvelopeRandom::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level6EnvelopeRandom::AppearOnScreen(float duration) {
   WillAppear();
@@ -43,7 +37,7 @@ void Level6EnvelopeRandom::AppearOnScreen(float duration) {
 
 void Level6EnvelopeRandom::DidAppearOnScreen() {
   _dragBack.SetHome(transform().position());
-  SubscribeOnce(_dragAndPressGR.get(), kTouchPriority);
+  _dragAndPressGR.Subscribe();
 }
 
 void Level6EnvelopeRandom::MoveToStart() {

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 
 namespace pb {
@@ -47,7 +48,7 @@ class Level6EnvelopeRandom : public Component, public IDragAndPressSubscriber {
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   DragBack _dragBack;
 };
 

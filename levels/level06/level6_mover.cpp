@@ -2,8 +2,6 @@
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/visual_cue.h"
 #include "levels/level06/level6_low_flying_target_area.h"
@@ -17,9 +15,7 @@ void Level6Mover::Describe(ClassBuilder<Level6Mover>& c) {
 }
 
 void Level6Mover::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _dragAndPressGR.Take(*this, _touchPriority);
   _targetArea = GetComponent<Level6LowFlyingTargetArea>();
   if (_targetArea) _targetArea->SetEnabled(false);
   _draggedRenderers = DraggedRenderers();
@@ -39,9 +35,7 @@ Routine Level6Mover::UpdateStartPosition() {
   transform().SetPosition(stretch.OnScreen(transform().position()));
 }
 
-void Level6Mover::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level6Mover::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level6Mover::AppearOnScreen(float duration) {
   WillAppear();
@@ -55,7 +49,8 @@ void Level6Mover::DidAppearOnScreen() {
   _originalPosition = transform().position();
   _dragBack.SetHome(_originalPosition);
   BeforeSubscribing();
-  SubscribeOnce(_dragAndPressGR.get(), _touchPriority);
+  // Once, also when shown again on a jump back.
+  _dragAndPressGR.Subscribe();
 }
 
 void Level6Mover::MarkReadyToBeMovedAlong() {
@@ -96,7 +91,7 @@ void Level6Mover::MoveToStart() {
 void Level6Mover::DidMoveToStart() { _dragBack.RestoreSorting(); }
 
 void Level6Mover::MoveAlongHighway() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
+  _dragAndPressGR.Unsubscribe();
   WillBeSentAway();
   _movedAway = true;
   const Vector3 p = transform().position();

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 
 namespace pb {
@@ -74,7 +75,7 @@ class Level6Mover : public Component, public IDragAndPressSubscriber {
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<Level6LowFlyingTargetArea> _targetArea;
   DragBack _dragBack;
   std::vector<Ref<Renderer>> _draggedRenderers;

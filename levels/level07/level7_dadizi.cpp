@@ -3,12 +3,11 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
-#include "levels/level07/level7_spring_back.h"
 #include "levels/common/visual_cue.h"
+#include "levels/level07/level7_spring_back.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -53,10 +52,7 @@ void Level7Dadizi::Describe(ClassBuilder<Level7Dadizi>& c) {
 }
 
 void Level7Dadizi::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR)
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _dragAndPressGR.Take(*this, kTouchPriority);
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _initialPosition = transform().position();
@@ -72,13 +68,9 @@ Routine Level7Dadizi::UpdateStartPosition() {
   transform().SetPosition(_initialPosition);
 }
 
-void Level7Dadizi::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
+void Level7Dadizi::OnEnable() { _dragAndPressGR.Subscribe(); }
 
-void Level7Dadizi::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level7Dadizi::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level7Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);

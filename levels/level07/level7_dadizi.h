@@ -6,6 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
@@ -70,7 +71,7 @@ class Level7Dadizi : public Component,
   void OnDestroy() override;
 
  private:
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<TextBubbleHandler> _textBubbleHandler;
   Ref<SkeletonAnimation> _skeletonAnimation;
   DragBack _dragBack;

@@ -3,7 +3,6 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
@@ -17,10 +16,7 @@ void Level7Ufo::Describe(ClassBuilder<Level7Ufo>& c) {
 
 void Level7Ufo::Awake() {
   _initialLocalPosition = _originalPosition = transform().localPosition();
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR)
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _dragAndPressGR.Take(*this, kTouchPriority);
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _dragBack = DragBack(*gameObject(), {.speed = kFlightSpeed,
                                        .draggedSortingOrder = kSortingOrderWhenDragged,
@@ -30,13 +26,9 @@ void Level7Ufo::Awake() {
 
 void Level7Ufo::Start() { HideBubble(); }
 
-void Level7Ufo::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
+void Level7Ufo::OnEnable() { _dragAndPressGR.Subscribe(); }
 
-void Level7Ufo::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level7Ufo::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level7Ufo::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
@@ -70,7 +71,7 @@ class Level7Ufo : public Component, public IDragAndPressSubscriber, public IAudi
  private:
   void RelocateTo(Vector3 localPosition);
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   DragBack _dragBack;
   Vector3 _initialLocalPosition;

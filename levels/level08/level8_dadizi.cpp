@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/particle_cue.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
@@ -29,10 +28,7 @@ void Level8Dadizi::Describe(ClassBuilder<Level8Dadizi>& c) {
 }
 
 void Level8Dadizi::Awake() {
-  _recognizer = GetComponent<DragAndPressGestureRecognizer>();
-  if (_recognizer)
-    _recognizer->gestureResultDelegate = this;
-  else
+  if (!_recognizer.Find(*this, kTouchPriority))
     Log::Warning("[Level8Dadizi] no drag-and-press recognizer: she takes no touches.");
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubble = GetComponent<TextBubbleHandler>();
@@ -50,13 +46,9 @@ Routine Level8Dadizi::UpdateStartPosition() {
   transform().SetPosition(_dragBack.home());
 }
 
-void Level8Dadizi::OnEnable() {
-  if (_recognizer) TouchDispatcher::Subscribe(_recognizer.get(), kTouchPriority);
-}
+void Level8Dadizi::OnEnable() { _recognizer.Subscribe(); }
 
-void Level8Dadizi::OnDisable() {
-  if (_recognizer) TouchDispatcher::Unsubscribe(_recognizer.get());
-}
+void Level8Dadizi::OnDisable() { _recognizer.Unsubscribe(); }
 
 void Level8Dadizi::Start() {
   if (bag) bag->eventsDelegate = this;

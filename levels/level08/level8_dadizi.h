@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 #include "levels/level08/level8_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
@@ -81,7 +82,7 @@ class Level8Dadizi : public Component,
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _recognizer;
+  ActorTouch<DragAndPressGestureRecognizer> _recognizer;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubble;
   DragBack _dragBack;

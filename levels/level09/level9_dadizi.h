@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 #include "levels/level09/level9_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
@@ -59,7 +60,7 @@ class Level9Dadizi : public Component,
   void OnDestroy() override;
 
  private:
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubbleHandler;
   DragBack _dragBack;
