@@ -36,10 +36,7 @@
 //       const PhaseChange change{.stop = {"GamePhase1"}, .start = "GamePhase2"};
 //       co_await ChangePhase(change);
 //     }
-//     Routine GoToLevel6() {
-//       LeaveFor(SceneExit::ToScene("Level6"));
-//       co_return;
-//     }
+//     Routine GoToLevel6() { return Leave(SceneExit::ToScene("Level6")); }
 //   };
 //
 // The scene builder fills the common fields with the story-scene frame
@@ -146,6 +143,9 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
   // False (and logged, nothing changed) for a target that cannot load, or
   // while an exit already runs.
   bool LeaveFor(SceneExit exit);
+  // LeaveFor as a routine: the body of the exits that arrows and steps
+  // start by name.
+  Routine Leave(SceneExit exit);
   // The narrator's line, the narrator talking only when it was accepted.
   bool NarratorSays(NarratorLine line);
 

@@ -198,14 +198,8 @@ void Level11Manager::PrevLevelButtonWasTapped() {
   StoryLevelManager::PrevLevelButtonWasTapped();
 }
 
-Routine Level11Manager::GoToLevel10() {
-  LeaveFor(SceneExit::ToScene("Level10"));
-  co_return;
-}
+Routine Level11Manager::GoToLevel10() { return Leave(SceneExit::ToScene("Level10")); }
 
-Routine Level11Manager::GoToLevel12() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level12));
-  co_return;
-}
+Routine Level11Manager::GoToLevel12() { return Leave(SceneExit::ToLevel(LevelID::Level12)); }
 
 }  // namespace pb
