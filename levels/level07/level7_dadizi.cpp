@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
+#include "levels/common/actor_line.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
@@ -17,11 +18,7 @@ namespace {
 using A = AudioClipID;
 using T = TextID;
 
-struct Line {
-  A clip;
-  T text;
-};
-constexpr Line kLines[] = {
+constexpr ActorLine kLines[] = {
     {A::LEVEL7_DIALOG_DADIZI_TRAFFIC, T::LEVEL7_DADIZI_TRAFFIC},
     {A::LEVEL7_DIALOG_DADIZI_DONT_UNDERSTAND, T::LEVEL7_DADIZI_DONT_UNDERSTAND},
     {A::LEVEL7_DIALOG_DADIZI_RANDOM_1, T::LEVEL7_DADIZI_RANDOM_1},
@@ -31,12 +28,6 @@ constexpr Line kLines[] = {
 };
 constexpr A kShortLines[] = {A::LEVEL7_DIALOG_DADIZI_RANDOM_1, A::LEVEL7_DIALOG_DADIZI_RANDOM_2,
                              A::LEVEL7_DIALOG_DADIZI_RANDOM_3};
-
-const Line* LineOf(A clip) {
-  for (const Line& line : kLines)
-    if (line.clip == clip) return &line;
-  return nullptr;
-}
 
 bool IsShortLine(A clip) {
   for (A c : kShortLines)
@@ -102,7 +93,7 @@ void Level7Dadizi::PlayVisualCue() { pb::PlayVisualCue(visualCue.get()); }
 void Level7Dadizi::StopVisualCue() { pb::StopVisualCue(visualCue.get()); }
 
 void Level7Dadizi::StartTalkAnimation(AudioClipID clipID) {
-  const Line* line = LineOf(clipID);
+  const ActorLine* line = FindLine(kLines, clipID);
   if (!line) return;
   if (_textBubbleHandler) {
     _textBubbleHandler->SetText(line->text);
