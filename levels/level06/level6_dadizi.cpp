@@ -1,7 +1,6 @@
 #include "levels/level06/level6_dadizi.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/tween/tween.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
@@ -16,7 +15,7 @@ void Level6Dadizi::Describe(ClassBuilder<Level6Dadizi>& c) {
 }
 
 void Level6Dadizi::Awake() {
-  _dragAndPressGR.Take(*this, kTouchPriority)->dragEnabled = false;
+  _touch.Take(*this, kTouchPriority)->dragEnabled = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _originalPosition = transform().position();
@@ -33,10 +32,6 @@ Routine Level6Dadizi::UpdateStartPosition() {
   _dragBack.SetHome(_originalPosition);
   transform().SetPosition(_originalPosition);
 }
-
-void Level6Dadizi::OnEnable() { _dragAndPressGR.Subscribe(); }
-
-void Level6Dadizi::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level6Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
@@ -73,19 +68,14 @@ void Level6Dadizi::PlayIdle() {
 void Level6Dadizi::PlayVisualCue() { pb::PlayVisualCue(visualCue.get()); }
 
 void Level6Dadizi::DisablePresses() {
-  if (!_dragAndPressGR) return;
-  _dragAndPressGR->pressEnabled = false;
-  _dragAndPressGR->dragEnabled = true;
+  if (!_touch) return;
+  _touch->pressEnabled = false;
+  _touch->dragEnabled = true;
 }
 
 void Level6Dadizi::DisableTouches() {
-  _dragAndPressGR.Unsubscribe();
+  _touch.Unsubscribe();
   MoveToStart();
-}
-
-void Level6Dadizi::MoveToStart() {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
 }
 
 void Level6Dadizi::DidMoveToStart() { _dragBack.RestoreSorting(); }
@@ -101,19 +91,5 @@ void Level6Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject
   StopVisualCue(visualCue.get());
   if (auto* d = eventsDelegate.get()) d->Level6DadiziWasPressed(*gameObject());
 }
-
-void Level6Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level6Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level6Dadizi::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
-void Level6Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { MoveToStart(); }
 
 }  // namespace pb

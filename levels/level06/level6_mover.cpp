@@ -15,7 +15,7 @@ void Level6Mover::Describe(ClassBuilder<Level6Mover>& c) {
 }
 
 void Level6Mover::Awake() {
-  _dragAndPressGR.Take(*this, _touchPriority);
+  _touch.Take(*this, _touchPriority);
   _targetArea = GetComponent<Level6LowFlyingTargetArea>();
   if (_targetArea) _targetArea->SetEnabled(false);
   _draggedRenderers = DraggedRenderers();
@@ -35,8 +35,6 @@ Routine Level6Mover::UpdateStartPosition() {
   transform().SetPosition(stretch.OnScreen(transform().position()));
 }
 
-void Level6Mover::OnDisable() { _dragAndPressGR.Unsubscribe(); }
-
 void Level6Mover::AppearOnScreen(float duration) {
   WillAppear();
   tween::Stop(gameObject());
@@ -50,7 +48,7 @@ void Level6Mover::DidAppearOnScreen() {
   _dragBack.SetHome(_originalPosition);
   BeforeSubscribing();
   // Once, also when shown again on a jump back.
-  _dragAndPressGR.Subscribe();
+  _touch.Subscribe();
 }
 
 void Level6Mover::MarkReadyToBeMovedAlong() {
@@ -62,18 +60,6 @@ void Level6Mover::MarkNotReadyToBeMovedAlong() {
   if (_targetArea) _targetArea->SetEnabled(false);
 }
 
-void Level6Mover::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level6Mover::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level6Mover::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
 void Level6Mover::DragEnded(DragAndPressGestureRecognizer&, GameObject&) {
   if (_targetArea && _targetArea->enabled() && _targetArea->ContainsPoint(transform().position()))
     MoveAlongHighway();
@@ -83,15 +69,10 @@ void Level6Mover::DragEnded(DragAndPressGestureRecognizer&, GameObject&) {
 
 void Level6Mover::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) { WasTapped(); }
 
-void Level6Mover::MoveToStart() {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
-}
-
 void Level6Mover::DidMoveToStart() { _dragBack.RestoreSorting(); }
 
 void Level6Mover::MoveAlongHighway() {
-  _dragAndPressGR.Unsubscribe();
+  _touch.Unsubscribe();
   WillBeSentAway();
   _movedAway = true;
   const Vector3 p = transform().position();

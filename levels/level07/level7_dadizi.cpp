@@ -2,7 +2,6 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "engine/tween/tween.h"
 #include "levels/common/actor_line.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/screen_stretch.h"
@@ -43,7 +42,9 @@ void Level7Dadizi::Describe(ClassBuilder<Level7Dadizi>& c) {
 }
 
 void Level7Dadizi::Awake() {
-  _dragAndPressGR.Take(*this, kTouchPriority);
+  _touch.Take(*this, kTouchPriority);
+  // As with her spring back's start, only the flight stops: her other tweens run on.
+  _stopsTweensWhenLetGo = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _initialPosition = transform().position();
@@ -59,16 +60,12 @@ Routine Level7Dadizi::UpdateStartPosition() {
   transform().SetPosition(_initialPosition);
 }
 
-void Level7Dadizi::OnEnable() { _dragAndPressGR.Subscribe(); }
-
-void Level7Dadizi::OnDisable() { _dragAndPressGR.Unsubscribe(); }
-
 void Level7Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
 }
 
 void Level7Dadizi::SetPressEnabled(bool enabled) {
-  if (_dragAndPressGR) _dragAndPressGR->pressEnabled = enabled;
+  if (_touch) _touch->pressEnabled = enabled;
 }
 
 void Level7Dadizi::PlayIdle() { PlaySequence(_skeletonAnimation.get(), {"idle"}, true); }
@@ -113,20 +110,6 @@ void Level7Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject
   ReportTo(*this, eventsDelegate,
            [&](ILevel7DadiziSubscriber& m) { m.Level7DadiziWasPressed(*gameObject()); });
 }
-
-void Level7Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level7Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level7Dadizi::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
-void Level7Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { _dragBack.FlyBack(); }
 
 void Level7Dadizi::MovedToInitialPosition() { _dragBack.RestoreSorting(); }
 

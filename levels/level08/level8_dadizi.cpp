@@ -3,7 +3,6 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
-#include "engine/tween/tween.h"
 #include "levels/common/particle_cue.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
@@ -28,7 +27,7 @@ void Level8Dadizi::Describe(ClassBuilder<Level8Dadizi>& c) {
 }
 
 void Level8Dadizi::Awake() {
-  if (!_recognizer.Find(*this, kTouchPriority))
+  if (!_touch.Find(*this, kTouchPriority))
     Log::Warning("[Level8Dadizi] no drag-and-press recognizer: she takes no touches.");
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubble = GetComponent<TextBubbleHandler>();
@@ -45,10 +44,6 @@ Routine Level8Dadizi::UpdateStartPosition() {
   _dragBack.SetHome(ScreenStretch::Current().OnScreen(_dragBack.home()));
   transform().SetPosition(_dragBack.home());
 }
-
-void Level8Dadizi::OnEnable() { _recognizer.Subscribe(); }
-
-void Level8Dadizi::OnDisable() { _recognizer.Unsubscribe(); }
 
 void Level8Dadizi::Start() {
   if (bag) bag->eventsDelegate = this;
@@ -93,12 +88,7 @@ void Level8Dadizi::PlayNecklaceVisualCue() {
 
 void Level8Dadizi::EnableDragging() {
   _dragBack.SetHome(transform().position());
-  if (_recognizer) _recognizer->dragEnabled = true;
-}
-
-void Level8Dadizi::MoveToStart() {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
+  if (_touch) _touch->dragEnabled = true;
 }
 
 void Level8Dadizi::DidMoveToStart() { ReorderToBack(); }
@@ -109,17 +99,6 @@ void Level8Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObje
   PlayCue(visualCueSoft, false);
   _dragBack.FingerDown();
 }
-
-void Level8Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  tween::Stop(gameObject());
-  ReorderToFront();
-}
-
-void Level8Dadizi::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
-void Level8Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { MoveToStart(); }
 
 void Level8Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
   PlayCue(visualCue, false);

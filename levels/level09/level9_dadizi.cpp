@@ -23,7 +23,8 @@ void Level9Dadizi::Describe(ClassBuilder<Level9Dadizi>& c) {
 }
 
 void Level9Dadizi::Awake() {
-  _dragAndPressGR.Take(*this, kTouchPriority)->dragEnabled = false;
+  _touch.Take(*this, kTouchPriority)->dragEnabled = false;
+  _stopsTweensWhenLetGo = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _originalPosition = transform().position();
@@ -33,29 +34,15 @@ void Level9Dadizi::Awake() {
   _dragBack.SetHome(_originalPosition);
 }
 
-void Level9Dadizi::OnEnable() { _dragAndPressGR.Subscribe(); }
-
-void Level9Dadizi::OnDisable() { _dragAndPressGR.Unsubscribe(); }
-
 void Level9Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
 }
 
 void Level9Dadizi::SetPressEnabled(bool enabled) {
-  if (_dragAndPressGR) _dragAndPressGR->pressEnabled = enabled;
+  if (_touch) _touch->pressEnabled = enabled;
 }
 
 // ------------------------------------------------------------------ touches
-
-void Level9Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level9Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level9Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { _dragBack.FlyBack(); }
 
 void Level9Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
   if (auto* d = eventsDelegate.get()) d->Level9DadiziWasPressed();
