@@ -61,8 +61,10 @@
 //   ChangePhase is the phase change (flag, stops, start, panel, 0.5 s).
 //
 // Beside it in levels/common: actor_report.h (an actor's report through the
-// handle its builder set), line_ends.h, narrator_line.h, camera_hint.h,
-// screen_stretch.h ("UpdateStartPosition") and drag_back.h.
+// handle its builder set), actor_touch.h (an actor's recognizer, subscribed
+// while enabled), drag_back_actor.h (dragged about, flies home), actor_line.h
+// (an actor's clips and subtitles), line_ends.h, narrator_line.h,
+// camera_hint.h, screen_stretch.h ("UpdateStartPosition") and drag_back.h.
 #include <functional>
 #include <string>
 #include <vector>
