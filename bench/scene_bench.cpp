@@ -2,7 +2,7 @@
 // path) and reports what a frame costs: median and p99 wall time, heap
 // allocations, game time over wall time; then scene loads, the play-through
 // and the runner's memory over repeated loads. One line per figure.
-//   pb_scene_bench [--scenarios DIR] [--loads N] [--only SCENE]
+//   pb_scene_bench [--scenarios DIR] [--loads N] [--only SCENE] [--frames FILE]
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -89,7 +89,15 @@ struct SceneFigures {
   double median = 0, p99 = 0, allocMedian = 0, allocMean = 0, speed = 0, loadMicros = 0;
 };
 
-bool PlayScene(const MainRoad& road, const std::string& dir, SceneFigures& out) {
+// One line a frame: wall microseconds and allocations (for finding spikes).
+void WriteFrames(const std::string& file, const TimingBackend& timing) {
+  std::ofstream out(file);
+  for (size_t i = 0; i < timing.micros_.size(); ++i)
+    out << i << ' ' << timing.micros_[i] << ' ' << timing.allocations_[i] << '\n';
+}
+
+bool PlayScene(const MainRoad& road, const std::string& dir, const std::string& framesFile,
+               SceneFigures& out) {
   QuietRunner quiet;
   auto& runner = quiet.runner;
   TimingBackend timing;
@@ -106,6 +114,7 @@ bool PlayScene(const MainRoad& road, const std::string& dir, SceneFigures& out) 
     std::cerr << road.script << " failed: " << quiet.errors.str();
     return false;
   }
+  if (!framesFile.empty()) WriteFrames(framesFile, timing);
   // The first frames settle the scene (first Start calls, first lines).
   std::vector<double> steady(timing.micros_.begin() + std::min<size_t>(timing.micros_.size(), 10),
                              timing.micros_.end());
@@ -133,12 +142,14 @@ bool PlayScene(const MainRoad& road, const std::string& dir, SceneFigures& out) 
 int Main(int argc, char** argv) {
   std::string dir = PB_SCENARIO_DIR;
   int loads = 100;
-  std::string only;  // one scene's main road alone (for profiling)
+  std::string only;    // one scene's main road alone (for profiling)
+  std::string frames;  // with --only: where each frame's figures go
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--scenarios") dir = argv[i + 1];
     if (a == "--loads") loads = std::stoi(argv[i + 1]);
     if (a == "--only") only = argv[i + 1];
+    if (a == "--frames") frames = argv[i + 1];
   }
   RegisterContent();
   Log::SetEcho(false);
@@ -151,7 +162,7 @@ int Main(int argc, char** argv) {
   for (auto& road : MainRoads(dir)) {
     if (!only.empty() && road.scene != only) continue;
     SceneFigures f;
-    if (!PlayScene(road, dir, f)) {
+    if (!PlayScene(road, dir, only.empty() ? "" : frames, f)) {
       ok = false;
       continue;
     }

@@ -18,10 +18,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/data_file.h"
+#include "engine/anim/data_file_cache.h"
+#include "engine/anim/loop_rounds.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/anim/data_file.h"
-#include "engine/anim/loop_rounds.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -89,7 +90,7 @@ void Animator::EnsureData() {
     Log::Error("Animator on '" + gameObject()->name + "' has no controller.");
     return;
   }
-  data_ = LoadAnimatorData(controllerPath);
+  data_ = engine().Service<DataFileCache>().Get(controllerPath, LoadAnimatorData);
 }
 
 void Animator::SetData(std::shared_ptr<const AnimatorData> data) {

@@ -9,9 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/data_file.h"
+#include "engine/anim/data_file_cache.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/anim/data_file.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -77,8 +78,10 @@ void FrameAnimation::EnsureData() {
     }
     // Many copies of one template share their clips (the stars of a sky):
     // a missing file is reported once a scene.
-    data_ = LoadFrameAnimationData(clipsPath,
-                                   engine().OncePerScene("frame animation data " + clipsPath));
+    data_ = engine().Service<DataFileCache>().Get(clipsPath, [&](std::string_view path) {
+      return LoadFrameAnimationData(path,
+                                    engine().OncePerScene("frame animation data " + clipsPath));
+    });
   }
   SetData(data_);
 }

@@ -1,5 +1,6 @@
 #include "engine/anim/skeleton_animation.h"
 
+#include "engine/anim/data_file_cache.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -55,7 +56,7 @@ void SkeletonAnimation::Initialize() {
 void SkeletonAnimation::EnsureState() {
   if (state_) return;
   if (!data_ && !loadTried_ && !skeletonDataPath.empty())
-    data_ = LoadSkeletonData(skeletonDataPath);
+    data_ = engine().Service<DataFileCache>().Get(skeletonDataPath, LoadSkeletonData);
   loadTried_ = true;
   Initialize();
 }
@@ -69,7 +70,9 @@ void SkeletonAnimation::SetSkeletonData(SkeletonDataAsset data) {
 
 void SkeletonAnimation::SetSkeletonDataPath(std::string resourcePath) {
   skeletonDataPath = std::move(resourcePath);
-  SetSkeletonData(skeletonDataPath.empty() ? nullptr : LoadSkeletonData(skeletonDataPath));
+  SetSkeletonData(skeletonDataPath.empty()
+                      ? nullptr
+                      : engine().Service<DataFileCache>().Get(skeletonDataPath, LoadSkeletonData));
 }
 
 AnimationState* SkeletonAnimation::state() {

@@ -16,7 +16,10 @@ std::vector<Engine*>& LiveEngines() {
   static std::vector<Engine*> live;
   return live;
 }
-Engine* CurrentEngine() { return LiveEngines().empty() ? nullptr : LiveEngines().back(); }
+Engine* CurrentEngine() {
+  auto& live = LiveEngines();
+  return live.empty() ? nullptr : live.back();
+}
 
 std::string Describe(const Component& c) { return DescribeComponent(c); }
 // Sets a flag for the life of the scope, restoring it after.
@@ -54,8 +57,9 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
-  if (!CurrentEngine()) throw std::logic_error("no engine is running");
-  return *CurrentEngine();
+  Engine* current = CurrentEngine();
+  if (!current) throw std::logic_error("no engine is running");
+  return *current;
 }
 Engine* Engine::Current() { return CurrentEngine(); }
 
@@ -72,7 +76,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::OnComponentAdded(Component& c) {
   c.sequence_ = nextSequence_++;
-  orderDirty_ = true;
+  if (!orderDirty_) addedSinceOrder_.push_back(&c);
   // Before it comes alive: a service it brings up adopts it then.
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnComponentAdded(c);
   if (building()) {
@@ -394,16 +398,25 @@ void Engine::RunRoutines() {
 // ---- the frame -------------------------------------------------------------
 
 const std::vector<Component*>& Engine::OrderedComponents() {
+  // Sequences are unique, so the order is one whichever way it is reached.
+  auto before = [](Component* a, Component* b) {
+    int oa = a->classInfo().executionOrder, ob = b->classInfo().executionOrder;
+    return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
+  };
   if (orderDirty_) {
     orderedCache_.clear();
     for (auto& o : objects_)
       for (auto& c : o->components_) orderedCache_.push_back(c.get());
-    std::stable_sort(orderedCache_.begin(), orderedCache_.end(), [](Component* a, Component* b) {
-      int oa = a->classInfo().executionOrder, ob = b->classInfo().executionOrder;
-      return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
-    });
+    std::sort(orderedCache_.begin(), orderedCache_.end(), before);
     orderDirty_ = false;
+  } else if (!addedSinceOrder_.empty()) {
+    std::sort(addedSinceOrder_.begin(), addedSinceOrder_.end(), before);
+    auto old = ptrdiff_t(orderedCache_.size());
+    orderedCache_.insert(orderedCache_.end(), addedSinceOrder_.begin(), addedSinceOrder_.end());
+    std::inplace_merge(orderedCache_.begin(), orderedCache_.begin() + old, orderedCache_.end(),
+                       before);
   }
+  addedSinceOrder_.clear();
   return orderedCache_;
 }
 

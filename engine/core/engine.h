@@ -203,6 +203,8 @@ class Engine {
   std::map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<EngineService*> serviceOrder_;
   std::vector<Component*> orderedCache_;
+  // Added since orderedCache_ was made, while nothing left: merged in.
+  std::vector<Component*> addedSinceOrder_;
   std::vector<Component*> passSnapshot_;
   bool orderDirty_ = true;
   bool routinePass_ = false;

@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -14,12 +15,38 @@ float Wrap360(float a) {
 }
 }  // namespace
 
+Quaternion Transform::localRotation() const {
+  // Compared bit for bit, so a kept value is exactly what a new one would be.
+  if (!quaternionValid_ || std::memcmp(&quaternionEuler_, &localEuler_, sizeof localEuler_) != 0) {
+    localQuaternion_ = Quaternion::Euler(localEuler_);
+    quaternionEuler_ = localEuler_;
+    quaternionValid_ = true;
+  }
+  return localQuaternion_;
+}
+
+Matrix4 Transform::worldToLocalMatrix() const {
+  Refresh();
+  if (!inverseValid_) {
+    inverse_ = world_.matrix.inverse();
+    inverseValid_ = true;
+  }
+  return inverse_;
+}
+
+// Both read the parent's kept matrices in place rather than copies.
 Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  parent_->Refresh();
+  return parent_->world_.matrix.MultiplyPoint(localPosition_);
 }
 
 void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  if (parent_) {
+    parent_->worldToLocalMatrix();  // makes the inverse if it is not kept
+    p = parent_->inverse_.MultiplyPoint(p);
+  }
+  localPosition_ = p;
   Changed();
 }
 
@@ -58,6 +85,7 @@ void Transform::Recompute() const {
   } else {
     world_ = {matrix, local, localScale_};
   }
+  inverseValid_ = false;
   stale_ = false;
 }
 

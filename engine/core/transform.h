@@ -35,7 +35,7 @@ class Transform {
   void SetLocalEulerAngles(Vector3 degrees);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-  Quaternion localRotation() const { return Quaternion::Euler(localEuler_); }
+  Quaternion localRotation() const;
   void SetLocalRotation(Quaternion q) {
     localEuler_ = q.eulerAngles();
     Changed();
@@ -73,7 +73,7 @@ class Transform {
     Refresh();
     return world_.matrix;
   }
-  Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+  Matrix4 worldToLocalMatrix() const;
   Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
   Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
   Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
@@ -113,6 +113,14 @@ class Transform {
   };
   mutable World world_;
   mutable bool stale_ = true;
+  // The inverse of world_.matrix, made on first use after a recompute.
+  mutable Matrix4 inverse_;
+  mutable bool inverseValid_ = false;
+  // localEuler_ as a quaternion, kept while the angles stay (moves are common,
+  // turns are not).
+  mutable Vector3 quaternionEuler_;
+  mutable Quaternion localQuaternion_;
+  mutable bool quaternionValid_ = false;
   uint64_t version_ = 0;
 };
 

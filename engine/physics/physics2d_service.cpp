@@ -48,6 +48,7 @@ void Physics2DService::OnComponentAdded(Component& component) {
       colliders_.back()->gameObject()->sequence() > c->gameObject()->sequence())
     unsorted_ = true;
   colliders_.push_back(c);
+  orderStale_ = true;
 }
 
 void Physics2DService::OnComponentDestroyed(Component& component) {
@@ -62,6 +63,7 @@ void Physics2DService::Compact() {
                               std::less<>());
   });
   leaving_.clear();
+  orderStale_ = true;
 }
 
 const std::vector<Collider2D*>& Physics2DService::colliders() {
@@ -72,6 +74,7 @@ const std::vector<Collider2D*>& Physics2DService::colliders() {
       return a->gameObject()->sequence() < b->gameObject()->sequence();
     });
     unsorted_ = false;
+    orderStale_ = true;
   }
   return colliders_;
 }
@@ -88,14 +91,17 @@ void Physics2DService::Step() {
   if (!anyTrigger && contacts_.empty() && orphanExits_.empty()) return;
   found_.clear();
   if (anyTrigger) FindPairs();
+  if (orphanExits_.empty() && SameAsContacts()) return;  // nothing began or ended
 
   // Both lists are sorted by key: exits are the old keys not found, enters
   // the found keys not old; contacts that go on keep their handles.
-  std::vector<Event> events = std::move(orphanExits_);
-  orphanExits_.clear();
-  std::vector<Event> enters;
-  Contacts now;
-  now.reserve(found_.size());
+  std::vector<Event>& events = events_;
+  std::vector<Event>& enters = enters_;
+  Contacts& now = nextContacts_;
+  events.clear();
+  enters.clear();
+  now.clear();
+  events.swap(orphanExits_);
   size_t o = 0;
   auto exit = [&](const Contact& old) {
     events.push_back({false, old.a, old.colliderOfB});
@@ -116,38 +122,70 @@ void Physics2DService::Step() {
     now.emplace_back(f.key, std::move(fresh));
   }
   while (o < contacts_.size()) exit(contacts_[o++].second);
-  events.insert(events.end(), std::make_move_iterator(enters.begin()),
-                std::make_move_iterator(enters.end()));
-  contacts_ = std::move(now);
-  // Listeners may move, deactivate or destroy things; that shows next frame.
-  for (auto& e : events) Deliver(e);
+  events.insert(events.end(), enters.begin(), enters.end());
+  contacts_.swap(now);
+  now.clear();
+  // Listeners may move, deactivate or destroy things, or end a scene (which
+  // clears the lists): deliver from a list of their own.
+  std::vector<Event> delivering;
+  delivering.swap(events);
+  for (auto& e : delivering) Deliver(e);
+  delivering.clear();
+  if (events.empty()) events.swap(delivering);  // keep the storage
 }
 
 // Pairs with a trigger whose shapes overlap. The sweep keeps the pairs whose
 // bounds meet; they are checked in the order of the list, so the first
 // overlapping pair of two objects is the one kept.
 void Physics2DService::FindPairs() {
-  entries_.clear();
-  spans_.clear();
-  for (Collider2D* c : colliders_) {
-    if (!c->isLive()) continue;
-    const Shape2D& shape = c->cachedWorldShape();
-    Bounds b = c->bounds();
-    float m = SweepMargin(b);
-    Span span{b.center.x - b.extents.x - m, b.center.x + b.extents.x + m,
-              b.center.y - b.extents.y - m, b.center.y + b.extents.y + m,
-              uint32_t(entries_.size()),    c->isTrigger};
-    // Bounds that are not numbers touch nothing; they sort last.
-    if (!(span.lo <= span.hi)) span.lo = span.hi = std::numeric_limits<float>::infinity();
-    entries_.push_back({c, &shape, b});
-    spans_.push_back(span);
+  // Every collider has an entry, in list order; those that are not live, or
+  // whose bounds are not numbers, touch nothing and sort last.
+  constexpr float kNowhere = std::numeric_limits<float>::infinity();
+  entries_.resize(colliders_.size());
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    Entry& e = entries_[i];
+    e.collider = c;
+    e.live = c->isLive();
+    if (!e.live) continue;
+    e.shape = &c->cachedWorldShape();
+    e.bounds = c->bounds();
   }
-  std::sort(spans_.begin(), spans_.end(), [](const Span& a, const Span& b) {
+  if (orderStale_ || spans_.size() != entries_.size()) {
+    spans_.resize(entries_.size());
+    for (size_t i = 0; i < spans_.size(); ++i) spans_[i].entry = uint32_t(i);
+  }
+  for (Span& span : spans_) {
+    const Entry& e = entries_[span.entry];
+    const Bounds& b = e.bounds;
+    float m = SweepMargin(b);
+    span.lo = b.center.x - b.extents.x - m;
+    span.hi = b.center.x + b.extents.x + m;
+    span.bottom = b.center.y - b.extents.y - m;
+    span.top = b.center.y + b.extents.y + m;
+    span.trigger = e.collider->isTrigger;
+    if (!e.live || !(span.lo <= span.hi)) span.lo = span.hi = kNowhere;
+  }
+  auto before = [](const Span& a, const Span& b) {
     return a.lo != b.lo ? a.lo < b.lo : a.entry < b.entry;
-  });
+  };
+  // Last frame's order is nearly right: things move little between frames.
+  // When much has moved, a full sort is cheaper than shifting on.
+  size_t budget = orderStale_ ? 0 : 8 * spans_.size() + 64;
+  for (size_t i = 1; i < spans_.size() && budget > 0; ++i) {
+    if (!before(spans_[i], spans_[i - 1])) continue;
+    Span moving = spans_[i];
+    size_t j = i;
+    for (; j > 0 && budget > 0 && before(moving, spans_[j - 1]); --j, --budget)
+      spans_[j] = spans_[j - 1];
+    spans_[j] = moving;
+  }
+  if (budget == 0) std::sort(spans_.begin(), spans_.end(), before);
+  orderStale_ = false;
   candidates_.clear();
   for (size_t p = 0; p < spans_.size(); ++p) {
     const Span& x = spans_[p];
+    if (x.lo == kNowhere) break;  // the rest touch nothing
     for (size_t q = p + 1; q < spans_.size(); ++q) {
       const Span& y = spans_[q];
       if (y.lo > x.hi) break;
@@ -169,13 +207,28 @@ void Physics2DService::FindPairs() {
                       xFirst ? oy : ox, xFirst ? x.collider : y.collider,
                       xFirst ? y.collider : x.collider});
   }
-  // Of two pairs of the same objects, the first found stays.
-  std::sort(found_.begin(), found_.end(), [](const Found& a, const Found& b) {
+  // Of two pairs of the same objects, the first found stays. Found in list
+  // order, the keys are mostly in order already.
+  auto byKey = [](const Found& a, const Found& b) {
     return a.key != b.key ? a.key < b.key : a.rank < b.rank;
-  });
+  };
+  if (!std::is_sorted(found_.begin(), found_.end(), byKey))
+    std::sort(found_.begin(), found_.end(), byKey);
   found_.erase(std::unique(found_.begin(), found_.end(),
                            [](const Found& a, const Found& b) { return a.key == b.key; }),
                found_.end());
+}
+
+bool Physics2DService::SameAsContacts() const {
+  if (found_.size() != contacts_.size()) return false;
+  for (size_t i = 0; i < found_.size(); ++i) {
+    const auto& [key, contact] = contacts_[i];
+    const Found& f = found_[i];
+    if (key != f.key || contact.colliderOfA.get() != f.colliderOfA ||
+        contact.colliderOfB.get() != f.colliderOfB)
+      return false;
+  }
+  return true;
 }
 
 void Physics2DService::Deliver(const Event& e) {
@@ -217,6 +270,7 @@ void Physics2DService::OnSceneUnloaded() {
   colliders_.clear();
   leaving_.clear();
   unsorted_ = false;
+  orderStale_ = true;
 }
 
 bool Physics2DService::AreTouching(const GameObject& a, const GameObject& b) const {

@@ -56,8 +56,9 @@ class Physics2DService : public EngineService {
   };
 
   struct Entry {
-    Collider2D* collider;
-    const Shape2D* shape;
+    Collider2D* collider = nullptr;
+    bool live = false;
+    const Shape2D* shape = nullptr;
     Bounds bounds;
   };
   // An entry's span, a little wider than its bounds, for the sweep.
@@ -78,6 +79,8 @@ class Physics2DService : public EngineService {
   void Step();
   // The overlapping pairs, sorted by key, the first pair of two objects kept.
   void FindPairs();
+  // Whether this check found exactly the contacts of the last one.
+  bool SameAsContacts() const;
   static Key MakeKey(const GameObject& a, const GameObject& b);
   void Deliver(const Event& e);
   // Drops the colliders that left since the last look.
@@ -87,12 +90,16 @@ class Physics2DService : public EngineService {
   std::vector<Collider2D*> colliders_;
   std::vector<const Component*> leaving_;
   bool unsorted_ = false;
-  // Kept between frames for their storage.
+  // Kept between frames for their storage; spans_ also keeps its order, so
+  // the next sort has little to do, until a collider comes or goes.
   std::vector<Entry> entries_;
   std::vector<Span> spans_;
+  bool orderStale_ = true;
   std::vector<std::pair<uint32_t, uint32_t>> candidates_;
   std::vector<Found> found_;
   Contacts contacts_;
+  Contacts nextContacts_;
+  std::vector<Event> events_, enters_;
   std::vector<Event> orphanExits_;  // partners destroyed between checks
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -28,10 +29,12 @@ class TrailRenderer : public Renderer {
 
   void Clear() {
     points_.clear();
+    head_ = 0;
     ordered_ = true;
   }
-  int positionCount() const { return int(points_.size()); }
-  const std::vector<Point>& points() const { return points_; }
+  int positionCount() const { return int(points_.size() - head_); }
+  // Oldest first.
+  std::span<const Point> points() const { return std::span(points_).subspan(head_); }
 
   // Drops expired points and, while emitting, records the object's position.
   void Sample(double now);
@@ -43,6 +46,8 @@ class TrailRenderer : public Renderer {
 
  private:
   std::vector<Point> points_;
+  // Expired points before here are dropped in bulk, not one move a frame.
+  size_t head_ = 0;
   // Births never went back in time, so the expired points lead the list.
   bool ordered_ = true;
 };

@@ -333,6 +333,7 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
         v->SetVolume(t.volumeStart + (s.alpha - t.volumeStart) * e);
       break;
   }
+  if (s.onUpdate.method.empty()) return;  // no copy of the argument for nobody
   Value arg = s.onUpdate.param;
   if (s.op == TweenOp::Value) {
     Vector3 v = Vector3::LerpUnclamped(t.start, t.end, e);

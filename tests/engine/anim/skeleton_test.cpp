@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/loop_rounds.h"
+#include "engine/core/scene_registry.h"
 #include "engine/platform/platform.h"
 #include "engine/render/mesh_renderer.h"
 #include "tests/engine/core/test_support.h"
@@ -227,6 +228,26 @@ TEST_F(SkeletonTest, MissingDataLogsOnceAndEverythingStaysHarmless) {
   int reports = 0;
   for (auto& l : log.lines) reports += l.find("Anim/nobody") != std::string::npos;
   EXPECT_EQ(reports, 2);  // not found, and no data: once each
+}
+
+// A crowd of one template parses its file once; the next scene reads it
+// afresh, so an edit made between scenes shows.
+TEST_F(SkeletonTest, OneSceneSharesParsedDataAndTheNextReadsTheFileAgain) {
+  SkeletonAnimation* first = Make("Anim/girl", "idle");
+  SkeletonAnimation* second = Make("Anim/girl", "idle");
+  ASSERT_TRUE(first->valid());
+  EXPECT_EQ(first->skeletonData(), second->skeletonData());
+  SkeletonDataAsset before = first->skeletonData();
+
+  dir.Write("Anim/girl.json", R"({"bones": [{"name": "root"}],
+                                  "animations": {"jump": {"duration": 1}}})");
+  SceneRegistry::RegisterScene("SkeletonNextScene", [](Engine&) {});
+  ASSERT_TRUE(engine.LoadSceneNow("SkeletonNextScene"));
+  SkeletonAnimation* later = Make("Anim/girl", "jump");
+  ASSERT_TRUE(later->valid());
+  EXPECT_NE(later->skeletonData(), before);
+  EXPECT_TRUE(later->HasAnimation("jump"));
+  EXPECT_FALSE(later->HasAnimation("idle"));
 }
 
 TEST_F(SkeletonTest, TimeScalesOfComponentAndEntryMultiply) {

@@ -84,6 +84,14 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
   Journal().clear();
   engine.Step(1.0 / 60);
   EXPECT_EQ(Journal(), (std::vector<std::string>{"early.Update", "late.Update"}));
+  // Added once the order is made, they join it by order, then creation.
+  engine.CreateObject("C")->AddComponent<Recorder>()->label = "later";
+  engine.CreateObject("D")->AddComponent<Early>()->label = "earlier";
+  engine.Step(1.0 / 60);
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"early.Update", "earlier.Update", "late.Update",
+                                                 "later.Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredHarmlessTwiceAndEmptiesHandles) {

@@ -74,6 +74,13 @@ TEST(WorldCacheTest, MatricesAndShapesFollowEveryChange) {
        [](Rig& r) {
          r.arm->transform().SetRotation(Quaternion::Euler({0, 0, -60}));
        }},
+      {"place the hand in the world, turn the arm, place it again",
+       [](Rig& r) {
+         r.hand->transform().SetPosition({1, 2, 0});
+         r.arm->transform().SetLocalEulerAngles({0, 0, 75});
+         r.hand->transform().SetPosition({7, 7, 0});
+         ExpectNear(r.hand->transform().position(), {7, 7, 0});
+       }},
       {"scale the root",
        [](Rig& r) {
          r.root->transform().SetLocalScale({3, 0.5f, 1});
@@ -179,7 +186,20 @@ TEST(WorldCacheTest, SweepFindsTheSamePairsAsAllPairs) {
   objects.push_back(right);
 
   auto& physics = engine.Service<Physics2DService>();
-  for (int frame = 0; frame < 6; ++frame) {
+  for (int frame = 0; frame < 12; ++frame) {
+    // Colliders come and go between frames.
+    if (frame == 4) {
+      auto* late = engine.CreateObject("Late");
+      late->transform().SetPosition({between(-100, 100), between(-100, 100), 0});
+      auto* box = late->AddComponent<BoxCollider2D>();
+      box->size = {60, 60};
+      box->isTrigger = true;
+      objects.insert(objects.begin(), late);
+    }
+    if (frame == 7) {
+      engine.Destroy(objects[3]);
+      objects.erase(objects.begin() + 3);
+    }
     engine.Step(Engine::kFixedStep);
     for (size_t i = 0; i < objects.size(); ++i) {
       for (size_t j = i + 1; j < objects.size(); ++j) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
@@ -85,6 +87,26 @@ TEST(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
   EXPECT_EQ(t->positionCount(), 1);
   t->Clear();
   EXPECT_EQ(t->positionCount(), 0);
+}
+
+// A long trail loses its oldest point each sample; what is left is always
+// the last second, oldest first, and the bounds cover only that.
+TEST(TrailRendererTest, PointsExpireOneAtATimeFromTheFront) {
+  Engine engine;
+  auto* o = engine.CreateObject("Trail");
+  auto* t = o->AddComponent<TrailRenderer>();
+  t->time = 1;
+  t->minVertexDistance = 0;
+  for (int i = 0; i < 40; ++i) {
+    o->transform().SetPosition({float(i), 0, 0});
+    const double now = i * 0.25;  // exact in binary
+    t->Sample(now);
+    const int kept = std::min(i + 1, 4);
+    ASSERT_EQ(t->positionCount(), kept) << "at " << now;
+    EXPECT_EQ(t->points().front().birth, now - 0.25 * (kept - 1));
+    EXPECT_EQ(t->points().back().birth, now);
+    EXPECT_NEAR(t->bounds().size().x, kept - 1, 1e-4) << "at " << now;
+  }
 }
 
 // Sampled with times that go back, only the points past their time go.
