@@ -1,0 +1,17 @@
+#pragma once
+
+// Level 6's texts; text_id.h joins the parts.
+// clang-format off
+#define PB_TEXT_IDS_LEVEL6(X) \
+  X(LEVEL6_DADIZI_INITIAL_LINE, 6000) \
+  X(LEVEL6_DADIZI_HEAD_1, 6100) \
+  X(LEVEL6_DADIZI_HEAD_2, 6101) \
+  X(LEVEL6_WORM_LINE, 6200) \
+  X(LEVEL6_LADYBIRD_SIGN, 6300) \
+  X(LEVEL6_CHINA_TEAPOT, 6400) \
+  X(LEVEL6_CHINA_CUP1, 6401) \
+  X(LEVEL6_MAILMAN, 6500) \
+  X(LEVEL6_SCREEN_1, 6600) \
+  X(LEVEL6_SCREEN_2, 6601) \
+  X(LEVEL6_SCREEN_FINAL, 6602)
+// clang-format on
