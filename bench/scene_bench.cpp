@@ -14,6 +14,7 @@
 
 #include "app/runner/runner.h"
 #include "bench/alloc_counter.h"
+#include "bench/main_roads.h"
 #include "content/register_content.h"
 #include "engine/core/log.h"
 
@@ -57,12 +58,6 @@ class TimingBackend : public HeadlessBackend {
   uint64_t lastCount_ = 0;
 };
 
-double Quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  size_t i = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
-  return v[i];
-}
 double Mean(const std::vector<double>& v) {
   double sum = 0;
   for (double x : v) sum += x;
@@ -82,29 +77,6 @@ struct QuietRunner {
   runner::Runner runner{&sink, errors};
   QuietRunner() { AsTheProgramDoes(runner); }
 };
-
-struct MainRoad {
-  std::string scene;
-  std::string script;
-};
-
-// Scripts named after their scene alone ("level01.txt", not "level01-prev.txt").
-std::vector<MainRoad> MainRoads(const std::filesystem::path& dir) {
-  std::vector<MainRoad> roads;
-  for (auto& entry : std::filesystem::directory_iterator(dir)) {
-    auto stem = entry.path().stem().string();
-    if (entry.path().extension() != ".txt" || stem.find('-') != std::string::npos) continue;
-    std::ifstream in(entry.path());
-    std::string first;
-    std::getline(in, first);
-    const std::string tag = "# scene: ";
-    if (first.rfind(tag, 0) != 0) continue;
-    roads.push_back({first.substr(tag.size()), entry.path().string()});
-  }
-  std::sort(roads.begin(), roads.end(),
-            [](const MainRoad& a, const MainRoad& b) { return a.script < b.script; });
-  return roads;
-}
 
 long ResidentKilobytes() {
   std::ifstream status("/proc/self/status");

@@ -1,21 +1,26 @@
-// What a painted frame costs in the window: the fixture scene and the main
-// roads of Level1 and Level2, driven by the headless runner's input path and
-// painted every frame into an SDL window (a virtual display or SDL's
-// offscreen driver), with a one-pixel read-back so drawing has finished.
-//   pb_window_bench [--scenarios DIR]
+// What a painted frame costs in the window: the fixture scene and every
+// scene's main road, driven by the headless runner's input path and painted
+// into an SDL window (a virtual display or SDL's offscreen driver), with a
+// one-pixel read-back so drawing has finished. A road is played in full but
+// only a bounded number of its frames, spread along it, are painted and
+// timed, so that the whole story takes minutes rather than the story's length.
+//   pb_window_bench [--scenarios DIR] [--frames N] [--only SCENE]
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/picturebook/fixture_scene.h"
 #include "app/runner/runner.h"
+#include "bench/main_roads.h"
 #include "content/register_content.h"
 #include "engine/backend/sdl/draw_list_painter.h"
 #include "engine/backend/sdl/sdl_window.h"
@@ -26,20 +31,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The frames a scene takes to settle (first Start calls, pictures decoded):
+// painted, not timed.
+constexpr int64_t kSettleFrames = 10;
+
+// Paints every `stride`-th frame after the settling ones; a painted frame's
+// cost runs from its input to the next frame's, its game step included.
 class PaintingBackend : public HeadlessBackend {
  public:
-  explicit PaintingBackend(SdlWindow& window) : window_(window), painter_(window.renderer()) {
-    micros_.reserve(1 << 18);
-  }
+  PaintingBackend(SdlWindow& window, int64_t stride)
+      : window_(window), painter_(window.renderer()), stride_(std::max<int64_t>(1, stride)) {}
   void PollInput(Engine& engine) override {
     auto now = Clock::now();
-    if (started_) micros_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
-    started_ = true;
+    if (timed_) micros_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
     last_ = now;
+    ++frame_;
+    paint_ = frame_ <= kSettleFrames || (frame_ - kSettleFrames) % stride_ == 0;
+    timed_ = paint_ && frame_ > kSettleFrames;
     HeadlessBackend::PollInput(engine);
   }
   void Render(Engine& engine) override {
     HeadlessBackend::Render(engine);
+    if (!paint_) return;
     painter_.Paint(engine, window_.pixelWidth(), window_.pixelHeight());
     uint8_t pixel[4];
     SDL_Rect one{0, 0, 1, 1};
@@ -51,40 +64,65 @@ class PaintingBackend : public HeadlessBackend {
  private:
   SdlWindow& window_;
   SdlPainter painter_;
-  bool started_ = false;
+  int64_t stride_;
+  int64_t frame_ = 0;
+  bool paint_ = false, timed_ = false;
   Clock::time_point last_;
 };
 
-double Quantile(std::vector<double> v, double q) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5))];
-}
+struct Road {
+  std::string name;
+  runner::Options options;
+};
 
-// Plays `o` painting every frame; prints one line.
-bool Play(SdlWindow& window, const char* what, const runner::Options& o) {
+// The frames of a road when nothing is painted, to spread the painted ones.
+bool CountFrames(const Road& road, int64_t& frames) {
   std::ostringstream errors;
   std::ofstream sink("/dev/null");
   runner::Runner runner(&sink, errors);
-  PaintingBackend painting(window);
-  runner.engine().SetBackend(&painting);
-  int rc = runner.Run(o);
-  runner.engine().SetBackend(nullptr);
-  if (rc != runner::kOk) {
-    std::cerr << what << " failed: " << errors.str();
+  if (runner.Run(road.options) != runner::kOk) {
+    std::cerr << road.name << " failed: " << errors.str();
     return false;
   }
-  std::printf("window frame, %s: median %.2f ms, p99 %.2f ms over %zu frames\n", what,
-              Quantile(painting.micros_, 0.5) / 1000, Quantile(painting.micros_, 0.99) / 1000,
-              painting.micros_.size());
+  frames = runner.engine().time().frameCount;
+  return true;
+}
+
+// Plays the road painting about `painted` frames of it; prints one line and
+// gives the p99 in milliseconds.
+bool Play(SdlWindow& window, const Road& road, int64_t painted, double& p99) {
+  int64_t frames = 0;
+  if (!CountFrames(road, frames)) return false;
+  int64_t stride = std::max<int64_t>(1, (frames - kSettleFrames) / std::max<int64_t>(1, painted));
+  std::ostringstream errors;
+  std::ofstream sink("/dev/null");
+  runner::Runner runner(&sink, errors);
+  PaintingBackend painting(window, stride);
+  runner.engine().SetBackend(&painting);
+  int rc = runner.Run(road.options);
+  runner.engine().SetBackend(nullptr);
+  if (rc != runner::kOk) {
+    std::cerr << road.name << " failed while painted: " << errors.str();
+    return false;
+  }
+  p99 = Quantile(painting.micros_, 0.99) / 1000;
+  std::printf("window frame, %s: median %.2f ms, p99 %.2f ms over %zu of %lld frames\n",
+              road.name.c_str(), Quantile(painting.micros_, 0.5) / 1000, p99,
+              painting.micros_.size(), static_cast<long long>(frames));
   std::fflush(stdout);
   return true;
 }
 
 int Main(int argc, char** argv) {
   std::string dir = PB_SCENARIO_DIR;
-  for (int i = 1; i + 1 < argc; i += 2)
-    if (std::string(argv[i]) == "--scenarios") dir = argv[i + 1];
+  int64_t painted = 300;
+  std::string only;  // one road alone (for profiling)
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--scenarios") dir = argv[i + 1];
+    if (a == "--frames") painted = std::atoll(argv[i + 1]);
+    if (a == "--only") only = argv[i + 1];
+  }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   RegisterContent();
@@ -99,19 +137,35 @@ int Main(int argc, char** argv) {
     std::cerr << "no window: " << sdl.error() << window.error() << "\n";
     return 1;
   }
+
+  std::vector<Road> roads;
+  Road fixture{"fixture scene", {}};
+  fixture.options.scene = std::string(app::kFixtureScene);
+  roads.push_back(fixture);
+  for (const MainRoad& main : MainRoads(dir)) {
+    // A scene with a second road is told apart by its script.
+    bool seen = std::any_of(roads.begin(), roads.end(),
+                            [&](const Road& r) { return r.options.scene == main.scene; });
+    Road road{main.scene, {}};
+    if (seen) road.name += " (" + std::filesystem::path(main.script).stem().string() + ")";
+    road.options.scene = main.scene;
+    road.options.scriptFile = main.script;
+    road.options.scenarioDir = dir;
+    roads.push_back(road);
+  }
   bool ok = true;
-  runner::Options fixture;
-  fixture.scene = std::string(app::kFixtureScene);
-  ok &= Play(window, "fixture scene", fixture);
-  runner::Options level1;
-  level1.scene = "Level1";
-  level1.scriptFile = dir + "/level01.txt";
-  level1.scenarioDir = dir;
-  ok &= Play(window, "Level1", level1);
-  runner::Options level2 = level1;
-  level2.scene = "Level2";
-  level2.scriptFile = dir + "/level02.txt";
-  ok &= Play(window, "Level2", level2);
+  double worst = 0;
+  std::string worstName;
+  for (const Road& road : roads) {
+    if (!only.empty() && road.name != only) continue;
+    double p99 = 0;
+    if (!Play(window, road, painted, p99)) {
+      ok = false;
+      continue;
+    }
+    if (p99 > worst) worst = p99, worstName = road.name;
+  }
+  std::printf("window frame, worst p99 (%s): %.2f ms\n", worstName.c_str(), worst);
   return ok ? 0 : 1;
 }
 

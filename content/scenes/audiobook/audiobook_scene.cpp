@@ -3,6 +3,7 @@
 
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
@@ -120,5 +121,7 @@ void BuildAudiobookScene(Engine& e) {
   m->panel = panel;
   m->panelText = panelText;
 }
+
+void RegisterAudiobookScene() { SceneRegistry::RegisterScene("Audiobook", BuildAudiobookScene); }
 
 }  // namespace pb

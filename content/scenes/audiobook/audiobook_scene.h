@@ -6,5 +6,7 @@ class Engine;
 
 // Scene "Audiobook": the bedside room where the story is listened to.
 void BuildAudiobookScene(Engine& engine);
+// Registers the builder as scene "Audiobook".
+void RegisterAudiobookScene();
 
 }  // namespace pb

@@ -4,6 +4,7 @@
 #include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
@@ -92,5 +93,7 @@ void BuildCreditsScene(Engine& e) {
   auto clips = CreditsClipList();
   m->clipList.assign(clips.begin(), clips.end());
 }
+
+void RegisterCreditsScene() { SceneRegistry::RegisterScene("Credits", BuildCreditsScene); }
 
 }  // namespace pb

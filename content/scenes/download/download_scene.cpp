@@ -2,6 +2,7 @@
 
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
@@ -64,5 +65,7 @@ void BuildDownloadScene(Engine& e) {
   downloader->loadingBarContent = barContent;
   downloader->langButton = flagButton;
 }
+
+void RegisterDownloadScene() { SceneRegistry::RegisterScene("Download", BuildDownloadScene); }
 
 }  // namespace pb

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -69,7 +70,7 @@ void BuildHomeScene(Engine& e) {
   cameraObject->AddComponent<CameraManager>();
 
   // ---- the night ----
-  PlaceSprite(e, "NightSky", "Home/Images/night_sky", {0, 0}, {2900, 1536}, -30);
+  PlaceSprite(e, "NightSky", "Home/Images/night_sky", {0, 0}, kWidestViewSize, -30);
   GameObject* title = Drifting(e, "Title", "Home/Images/title", {1100, 320}, -10);
   GameObject* moon = Drifting(e, "Moon", "Home/Images/moon", {300, 300}, -20);
 
@@ -125,5 +126,7 @@ void BuildHomeScene(Engine& e) {
   manager->title = title;
   manager->moon = moon;
 }
+
+void RegisterHomeScene() { SceneRegistry::RegisterScene("Home", BuildHomeScene); }
 
 }  // namespace pb

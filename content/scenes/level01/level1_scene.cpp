@@ -4,6 +4,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/hole_overlay.h"
 #include "engine/render/mesh_renderer.h"
@@ -275,5 +276,7 @@ void BuildLevel1Scene(Engine& e) {
   walk->level1Manager = m;
   fly->GetComponent<Level1StripedFly>()->level1Manager = m;
 }
+
+void RegisterLevel1Scene() { SceneRegistry::RegisterScene("Level1", BuildLevel1Scene); }
 
 }  // namespace pb

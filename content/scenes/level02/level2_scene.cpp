@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -203,5 +204,7 @@ void BuildLevel2Scene(Engine& e) {
   m->itemMagicWand = wand;
   m->navigationHandler = s.navigation;
 }
+
+void RegisterLevel2Scene() { SceneRegistry::RegisterScene("Level2", BuildLevel2Scene); }
 
 }  // namespace pb

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -287,5 +288,7 @@ void BuildLevel3Scene(Engine& e) {
   m->background = background;
   m->navigationHandler = s.navigation;
 }
+
+void RegisterLevel3Scene() { SceneRegistry::RegisterScene("Level3", BuildLevel3Scene); }
 
 }  // namespace pb

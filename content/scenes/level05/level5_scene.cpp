@@ -4,6 +4,7 @@
 #include "content/scenes/level05/level5_scene_parts.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -42,10 +43,11 @@ GameObject* Actor(Engine& e, const char* name, Vector2 at, const char* skeleton,
 }
 
 void BuildSky(Engine& e) {
-  PlaceSprite(e, "NightSky", "Level5/Images/night_sky", {0, 0}, {3000, 1536}, -50);
+  PlaceSprite(e, "NightSky", "Level5/Images/night_sky", {0, 0}, kWidestViewSize, -50);
   e.CreateObject("Sky")->AddComponent<Level5StarsScript>();
   GameObject* clouds =
-      PlaceSprite(e, "Clouds", "Level5/Images/clouds", {0, -620}, {3000, 420}, 3)->gameObject();
+      PlaceSprite(e, "Clouds", "Level5/Images/clouds", {0, -620}, {kWidestViewSize.x, 420}, 3)
+          ->gameObject();
   clouds->AddComponent<Level5CloudsScript>();
 }
 
@@ -131,5 +133,7 @@ void BuildLevel5Scene(Engine& e) {
   HandFrameTo(s, *m);
   m->ladybird = narrator->gameObject();
 }
+
+void RegisterLevel5Scene() { SceneRegistry::RegisterScene("Level5", BuildLevel5Scene); }
 
 }  // namespace pb

@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -76,7 +77,7 @@ void BuildLevel6Scene(Engine& e) {
   GameObject* ui = s.ui;
 
   // ---- phase 1: Dadizi, the worm and the sign ----
-  PlaceSprite(e, "Background", "Level6/Images/background", {0, 0}, {2732, 1536}, -40);
+  PlaceSprite(e, "Background", "Level6/Images/background", {0, 0}, kWidestViewSize, -40);
   GameObject* dadizi = Actor(e, "Dadizi", "Level6/Animations/dadizi", "idle", {-350, -520},
                              {300, 520}, 20);
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
@@ -236,5 +237,7 @@ void BuildLevel6Scene(Engine& e) {
   m->envelopeOctopus = octopus;
   m->bag = bag;
 }
+
+void RegisterLevel6Scene() { SceneRegistry::RegisterScene("Level6", BuildLevel6Scene); }
 
 }  // namespace pb

@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -95,7 +96,7 @@ const SymbolSpec kSymbols[] = {
 void BuildLevel7Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.05f, 0.05f, 0.15f, 1}});
   GameObject* ui = s.ui;
-  PlaceSprite(e, "Space", "Level7/Images/space", {0, 0}, {2732, 1536}, -40);
+  PlaceSprite(e, "Space", "Level7/Images/space", {0, 0}, kWidestViewSize, -40);
 
   // ---- the words' holder: the pictures and the machine ----
   GameObject* holder = e.CreateObject("editableObjectsHolder");
@@ -239,5 +240,7 @@ void BuildLevel7Scene(Engine& e) {
   m->bee = bee;
   m->editableObjectsHolder = holder;
 }
+
+void RegisterLevel7Scene() { SceneRegistry::RegisterScene("Level7", BuildLevel7Scene); }
 
 }  // namespace pb

@@ -6,6 +6,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -58,7 +59,9 @@ struct ItemSpec {
 }  // namespace
 
 void BuildLevel8Scene(Engine& e) {
-  StoryScene s = BeginStoryScene(e, {.background = {0.78f, 0.72f, 0.62f, 1}});
+  // The square and the toaster's backdrop are 2732 wide: a 16:9 view.
+  StoryScene s =
+      BeginStoryScene(e, {.background = {0.78f, 0.72f, 0.62f, 1}, .widestView = 16.0f / 9});
   GameObject* ui = s.ui;
 
   // ---- the square and its crowd ----
@@ -222,5 +225,7 @@ void BuildLevel8Scene(Engine& e) {
   m->dadiziBagObjects = bagThings;
   m->crowdTextBubbleHandler = crowdBubble;
 }
+
+void RegisterLevel8Scene() { SceneRegistry::RegisterScene("Level8", BuildLevel8Scene); }
 
 }  // namespace pb

@@ -3,6 +3,7 @@
 #include "content/data/scene_clip_lists.h"
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween_path.h"
@@ -40,7 +41,7 @@ void GuidePaths(GameObject* emitter) {
 void BuildLevel9Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.12f, 0.1f, 0.3f, 1},
                                      .music = "Level9/Audio/Music/lv09_music"});
-  PlaceSprite(e, "Room", "Level9/Images/background", {0, 0}, {2048, 1536}, -30);
+  PlaceSprite(e, "Room", "Level9/Images/background", {0, 0}, kWidestViewSize, -30);
 
   // ---- Dadizi and her broom ----
   GameObject* dadizi = e.CreateObject("Dadizi");
@@ -91,5 +92,7 @@ void BuildLevel9Scene(Engine& e) {
   m->broomFireworks = fireworks;
   m->_magicScript = magicScript;
 }
+
+void RegisterLevel9Scene() { SceneRegistry::RegisterScene("Level9", BuildLevel9Scene); }
 
 }  // namespace pb

@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -163,7 +164,7 @@ void BoardPicture(Engine& e, GameObject* board, const char* sprite) {
 void BuildLevel13Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.55f, 0.7f, 0.85f, 1},
                                      .music = "Level13/Audio/Music/lv13_music"});
-  PlaceSprite(e, "Meadow", "Level13/Images/background", {0, 0}, {2048, 1536}, -30);
+  PlaceSprite(e, "Meadow", "Level13/Images/background", {0, 0}, kWidestViewSize, -30);
 
   Level13Dadizi* dadizi = AddDadizi(e, s.ui);
   GameObject* sign = AddSign(e);
@@ -216,5 +217,7 @@ void BuildLevel13Scene(Engine& e) {
   m->panelWithBagText = withBagText;
   m->_snow = snow;
 }
+
+void RegisterLevel13Scene() { SceneRegistry::RegisterScene("Level13", BuildLevel13Scene); }
 
 }  // namespace pb

@@ -7,6 +7,7 @@
 #include "content/scenes/scene_parts.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -178,5 +179,7 @@ void BuildLevel14Scene(Engine& e) {
   m->cookieButton = cookieButton;
   m->objectsForColoring = std::move(pictures);
 }
+
+void RegisterLevel14Scene() { SceneRegistry::RegisterScene("Level14", BuildLevel14Scene); }
 
 }  // namespace pb

@@ -3,6 +3,7 @@
 
 #include "content/scenes/scene_parts.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene_registry.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "framework/scene/camera_manager.h"
@@ -35,5 +36,7 @@ void BuildSplashScene(Engine& e) {
   manager->fadePanel = fade;
   manager->audioManager = audioObject;
 }
+
+void RegisterSplashScene() { SceneRegistry::RegisterScene("Splash", BuildSplashScene); }
 
 }  // namespace pb

@@ -120,19 +120,54 @@ void SdlPainter::Draw(Drawable& d, double now) {
 
 void SdlPainter::Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL_Texture* texture,
                       bool flipX, bool flipY) {
+  SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;  // blended, it would change no pixel
   const Vector2 corners[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+  Vector2 p[4];
+  for (int i = 0; i < 4; ++i) p[i] = view_->ToPixels(m.MultiplyPoint(Vector3(corners[i])));
+  if (AxisAlignedQuad(p, c, texture, flipX, flipY)) return;
   // Texture rows run top-down while local y runs up.
   const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
   SDL_Vertex vertices[4];
-  SDL_Color c = ToSdl(color);
   for (int i = 0; i < 4; ++i) {
-    Vector2 p = view_->ToPixels(m.MultiplyPoint(Vector3(corners[i])));
-    vertices[i].position = {p.x, p.y};
+    vertices[i].position = {p[i].x, p[i].y};
     vertices[i].color = c;
     vertices[i].tex_coord = {flipX ? 1 - u[i] : u[i], flipY ? 1 - v[i] : v[i]};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+// An unrotated quad as a rectangle fill or copy: the software renderer's
+// triangles blend pixel by pixel, its rectangles a row at a time. The pixels
+// are those whose centres the triangles would cover.
+bool SdlPainter::AxisAlignedQuad(const Vector2 (&p)[4], SDL_Color c, SDL_Texture* texture,
+                                 bool flipX, bool flipY) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+  // Corners 0-1 and 2-3 are the quad's local left and right edges.
+  bool upright = same(p[0].x, p[1].x) && same(p[2].x, p[3].x) && same(p[0].y, p[3].y) &&
+                 same(p[1].y, p[2].y);
+  bool sideways = same(p[0].y, p[1].y) && same(p[2].y, p[3].y) && same(p[0].x, p[3].x) &&
+                  same(p[1].x, p[2].x);
+  if (!upright && !(sideways && !texture)) return false;
+  int x0 = int(std::lround(std::min(p[0].x, p[2].x))), x1 = int(std::lround(std::max(p[0].x, p[2].x)));
+  int y0 = int(std::lround(std::min(p[0].y, p[2].y))), y1 = int(std::lround(std::max(p[0].y, p[2].y)));
+  if (x1 <= x0 || y1 <= y0) return true;
+  SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  if (!texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &rect);
+    return true;
+  }
+  // Local x running left on screen or local y running down mirror the picture.
+  int flip = SDL_FLIP_NONE;
+  if ((p[3].x < p[0].x) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if ((p[1].y > p[0].y) != flipY) flip |= SDL_FLIP_VERTICAL;
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0, nullptr, SDL_RendererFlip(flip));
+  return true;
 }
 
 void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::string_view label) {

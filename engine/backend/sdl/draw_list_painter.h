@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/texture_cache.h"
 #include "engine/core/engine.h"
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 struct SDL_Renderer;
@@ -70,6 +71,8 @@ class SdlPainter {
   // Primitives in an object's local space, under its world matrix m.
   void Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL_Texture* texture = nullptr,
             bool flipX = false, bool flipY = false);
+  bool AxisAlignedQuad(const Vector2 (&pixels)[4], SDL_Color color, SDL_Texture* texture,
+                       bool flipX, bool flipY);
   void Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::string_view label);
   // Places the text so that its box's anchor point sits at `at`.
   void Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font, float em,

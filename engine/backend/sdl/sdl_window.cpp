@@ -67,6 +67,10 @@ bool SdlWindow::Open(const WindowOptions& o) {
     return false;
   }
   if (!o.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderDriver.c_str());
+  // A software-rendered frame reaches the screen as a plain copy: SDL would
+  // otherwise upload it each frame to a GL texture, which without a GPU is a
+  // second software renderer costing as much as the drawing itself.
+  if (o.renderDriver == "software") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 rendererFlags = o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
   if (!renderer_) {

@@ -1,0 +1,35 @@
+#include "content/data/scene_clip_lists.h"
+
+namespace pb {
+namespace {
+
+using ID = AudioClipID;
+
+// LEVEL6_DIALOG_DADIZI_HEAD_2 is loaded on its first play; LEVEL6_DIALOG_MAILMAN_2
+// is loaded and never played.
+constexpr AudioClipID kClips[] = {
+    ID::LEVEL6_SFX_SIGN,
+    ID::LEVEL6_SFX_UFO,
+    ID::LEVEL6_SFX_MAILMAN,
+    ID::LEVEL6_SFX_ENVELOPE,
+    ID::LEVEL6_SFX_ENVELOPE_OCTOPUS_APPEAR,
+    ID::LEVEL6_DIALOG_DADIZI,
+    ID::LEVEL6_DIALOG_DADIZI_HEAD_1,
+    ID::LEVEL6_DIALOG_WORM,
+    ID::LEVEL6_DIALOG_LADYBIRD_INTRO_PART_1,
+    ID::LEVEL6_DIALOG_LADYBIRD_INTRO_PART_2,
+    ID::LEVEL6_DIALOG_LADYBIRD_COLLECT_LETTER,
+    ID::LEVEL6_DIALOG_LADYBIRD_BRAVO,
+    ID::LEVEL6_DIALOG_LADYBIRD_MOVE_OBJECTS,
+    ID::LEVEL6_DIALOG_LADYBIRD_CONGRATS,
+    ID::LEVEL6_DIALOG_CHINA_TEAPOT,
+    ID::LEVEL6_DIALOG_CHINA_CUP,
+    ID::LEVEL6_DIALOG_MAILMAN_1,
+    ID::LEVEL6_DIALOG_MAILMAN_2,
+};
+
+}  // namespace
+
+std::span<const AudioClipID> Level6ClipList() { return kClips; }
+
+}  // namespace pb

@@ -1,0 +1,24 @@
+#include "content/data/scene_clip_lists.h"
+
+namespace pb {
+namespace {
+
+using ID = AudioClipID;
+
+constexpr AudioClipID kClips[] = {
+    ID::LEVEL8_DIALOG_BIRD_WRONG_1,       ID::LEVEL8_DIALOG_BIRD_WRONG_2,
+    ID::LEVEL11_DIALOG_LADYBIRD_INTRO,    ID::LEVEL11_DIALOG_LADYBIRD_CONTINUE,
+    ID::LEVEL11_DIALOG_DADIZI_1,          ID::LEVEL11_DIALOG_DADIZI_2,
+    ID::LEVEL11_DIALOG_DADIZI_3,          ID::LEVEL11_DIALOG_STONES_1,
+    ID::LEVEL11_DIALOG_STONES_2,          ID::LEVEL11_DIALOG_STONES_3,
+    ID::LEVEL11_DIALOG_STONES_SCARED_1,   ID::LEVEL11_DIALOG_STONES_SCARED_2,
+    ID::LEVEL11_DIALOG_STONES_SCARED_3,   ID::LEVEL11_SFX_BOOM_1,
+    ID::LEVEL11_SFX_BOOM_2,               ID::LEVEL11_SFX_BOOM_3,
+    ID::LEVEL11_SFX_EXPLOSIONS_SUSPENCE,  ID::LEVEL11_SFX_UFO,
+};
+
+}  // namespace
+
+std::span<const AudioClipID> Level11ClipList() { return kClips; }
+
+}  // namespace pb
