@@ -1,9 +1,13 @@
 #include "narration/text/text_bubble_handler.h"
 
+#include <algorithm>
+
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/scene/persisted_settings.h"
 #include "framework/scene/settings_manager.h"
@@ -35,9 +39,41 @@ void TextBubbleHandler::OnDisable() {
 }
 
 void TextBubbleHandler::LateUpdate() {
-  if (followObject && holderBubble)
+  if (followObject && holderBubble) {
     holderBubble->transform().SetPosition(transform().position() + textBubbleOffset);
+    KeepInView();
+  }
   ReportIfChanged();
+}
+
+namespace {
+// How far a span must move to lie inside the view's span; none when it is
+// inside already or larger than the view.
+float ShiftIntoSpan(float lo, float hi, float viewLo, float viewHi) {
+  if (hi - lo > viewHi - viewLo) return 0;
+  if (lo < viewLo) return viewLo - lo;
+  if (hi > viewHi) return viewHi - hi;
+  return 0;
+}
+}  // namespace
+
+void TextBubbleHandler::KeepInView() {
+  // A character near an edge would otherwise have half of its subtitle cut off.
+  Camera* camera = Camera::main(engine());
+  auto* rect = bubble ? bubble->GetComponent<RectTransform>() : nullptr;
+  if (!camera || !rect) return;
+  Vector3 corners[4];
+  rect->GetWorldCorners(corners);
+  Vector2 lo = corners[0].xy(), hi = lo;
+  for (const Vector3& c : corners) {
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+    hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  }
+  const Rect view = camera->worldRect();
+  const Vector3 shift{ShiftIntoSpan(lo.x, hi.x, view.x, view.x + view.width),
+                      ShiftIntoSpan(lo.y, hi.y, view.y, view.y + view.height), 0};
+  if (shift.x != 0 || shift.y != 0)
+    holderBubble->transform().SetPosition(holderBubble->transform().position() + shift);
 }
 
 void TextBubbleHandler::ShowBubble() {

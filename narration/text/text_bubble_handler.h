@@ -27,7 +27,8 @@ class TextBubbleHandler : public Component {
   Ref<GameObject> bubble;
   // The text field whose text is set.
   Ref<Text> bubbleText;
-  // When true the holder sits at the character's world position plus the offset every frame.
+  // When true the holder sits at the character's world position plus the offset every frame,
+  // moved in where the bubble would reach past the edge of the view.
   bool followObject = false;
   Vector3 textBubbleOffset{0.0f, 0.0f, 0.0f};
 
@@ -56,6 +57,8 @@ class TextBubbleHandler : public Component {
 
  private:
   bool HasText() const;
+  // Moves a following holder in so that its bubble lies inside the camera's view.
+  void KeepInView();
   void SetHolderActive(bool active);
   // Tells the scenario runner when the line shown, its text or its visibility changed. A show
   // waits for the frame's LateUpdate, so a text set just after it is the one reported.

@@ -7,6 +7,8 @@
 
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/scene/persisted_settings.h"
 #include "framework/scene/settings_store.h"
@@ -153,6 +155,40 @@ TEST_F(TextBubbleHandlerTest, FollowsTheCharacterInTheFrameItMovedVisibleOrNot) 
   character->transform().SetPosition({0, 0, 0});
   Frame();
   EXPECT_EQ(holder->transform().position(), Vector3(-278, 67, -90));
+}
+
+// The reference view: x from -1024 to 1024, y from -768 to 768; the bubble
+// is 520 x 220 around the holder.
+TEST_F(TextBubbleHandlerTest, AFollowingBubbleIsMovedInJustEnoughToBeReadWhole) {
+  {
+    Engine::BuildScope scope(engine);
+    GameObject* cameraObject = engine.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>();
+    GameObject* picture = engine.CreateObject("Bubble", holder);
+    picture->AddComponent<RectTransform>()->SetSize({520, 220});
+    handler->bubble = picture;
+  }
+  handler->followObject = true;
+  struct Case {
+    Vector3 at, held;
+  } cases[] = {
+      {{0, 0, 0}, {0, 0, 0}},            // inside
+      {{0, 700, 5}, {0, 658, 5}},        // past the top
+      {{-1000, -760, 0}, {-764, -658, 0}},  // past a corner
+      {{1024, 0, 0}, {764, 0, 0}},       // past the right
+  };
+  for (const Case& c : cases) {
+    character->transform().SetPosition(c.at);
+    Frame();
+    EXPECT_EQ(holder->transform().position(), c.held) << c.at.x << "," << c.at.y;
+  }
+  // A bubble larger than the view stays where its character puts it.
+  handler->bubble->GetComponent<RectTransform>()->SetSize({3000, 220});
+  character->transform().SetPosition({100, 0, 0});
+  Frame();
+  EXPECT_EQ(holder->transform().position(), Vector3(100, 0, 0));
 }
 
 TEST_F(TextBubbleHandlerTest, DisabledHandlerMissesSettingChanges) {
