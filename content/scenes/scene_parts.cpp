@@ -137,7 +137,7 @@ SettingsManager* AddSettingsManager(Engine& e) {
 
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui, PanelCollider collider) {
   auto* image = e.CreateObject(name, ui)->AddComponent<Image>();
-  image->rectTransform()->SetSize({2048, 1536});
+  image->rectTransform()->SetSize(kWidestViewSize);
   image->SetColor({0, 0, 0, 0});
   image->raycastTarget = false;
   if (collider == PanelCollider::FullScreen)

@@ -79,6 +79,7 @@ SettingsManager* AddSettingsManager(Engine& e);
 SettingsManager* AddSettingsPanel(Engine& e, GameObject* ui, GameManager* sceneManager);
 
 // A full-screen UI image on the canvas `ui`, clear until something fades it.
+// It spans the widest view, so it covers the screen at every aspect.
 Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,
                        PanelCollider collider = PanelCollider::None);
 
@@ -88,6 +89,9 @@ Image* FullScreenPanel(Engine& e, const char* name, GameObject* ui,
 inline constexpr float kNarrowestView = 4.0f / 3;
 inline constexpr float kWidestView = 21.0f / 9;
 void KeepTheLaidOutView(Camera* camera, float widest = kWidestView);
+// The whole view at the widest aspect, in world units: a backdrop or a panel
+// of this size about the camera fills the screen at every aspect.
+inline constexpr Vector2 kWidestViewSize{2 * 768 * kWidestView, 2 * 768};
 
 // The scene's main camera at the origin with its camera manager.
 GameObject* AddMainCamera(Engine& e, Color background, float widest = kWidestView);

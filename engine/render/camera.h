@@ -35,6 +35,8 @@ class Camera : public Component {
   int pixelWidth() const { return int(pixelRect().width); }
   int pixelHeight() const { return int(pixelRect().height); }
   float halfWidth() const { return orthographicSize * aspect(); }
+  // World units per screen pixel inside the view (bars excluded).
+  float unitsPerPixel() const;
 
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
@@ -50,9 +52,6 @@ class Camera : public Component {
   // active, enabled camera; null when there is none (or no engine).
   static Camera* main();
   static Camera* main(const Engine& engine);
-
- private:
-  float unitsPerPixel() const;
 };
 
 }  // namespace pb

@@ -9,8 +9,9 @@
 namespace pb {
 
 float GloamTouch::VirtualScale(const Engine& engine) {
-  float halfHeight = Camera::kReferenceHalfHeight;
-  if (const Camera* camera = Camera::main(engine)) halfHeight = camera->orthographicSize;
+  // The view's height, not the screen's: bars above and below show no world.
+  if (const Camera* camera = Camera::main(engine)) return camera->unitsPerPixel();
+  const float halfHeight = Camera::kReferenceHalfHeight;
   float screenHeight = 2 * Camera::kReferenceHalfHeight;
   auto& screen = Platform::Get().screen;
   if (screen && screen->height() > 0) screenHeight = float(screen->height());

@@ -24,7 +24,7 @@ struct GloamTouch {
   static GloamTouch FromMouse(Engine& engine);
 
   // World units per screen pixel: twice the main camera's half height over
-  // the screen height (the reference canvas when either is missing).
+  // the height of its view on the screen (the reference canvas without one).
   static float VirtualScale(const Engine& engine);
 
   // "id: 3; phase: Moved; position: (10.0, 20.0)".

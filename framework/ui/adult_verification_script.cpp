@@ -105,13 +105,14 @@ void AdultVerificationScript::BuildLayout() {
   // Centred, with the same margin to the panel's left, right and bottom.
   area->transform().SetLocalPosition({0, margin - (panelSize.y - areaSize.y) / 2, 0});
 
-  // Screen pixels per world unit.
+  // Screen pixels per world unit, inside the view where the area is drawn.
   Camera* camera = Camera::main(e);
-  float halfHeight = camera ? camera->orthographicSize : Camera::kReferenceHalfHeight;
-  float screenHeight = 2 * Camera::kReferenceHalfHeight;
-  if (auto& screen = Platform::Get().screen; screen && screen->height() > 0)
-    screenHeight = float(screen->height());
-  const float k = halfHeight > 0 ? screenHeight / (2 * halfHeight) : 1;
+  float k = 1;
+  if (camera) {
+    k = 1 / camera->unitsPerPixel();
+  } else if (auto& screen = Platform::Get().screen; screen && screen->height() > 0) {
+    k = float(screen->height()) / (2 * Camera::kReferenceHalfHeight);
+  }
 
   const Vector3 corner =
       area->transform().position() + Vector3{-areaSize.x / 2, -areaSize.y / 2, 0};

@@ -70,7 +70,7 @@ void BuildHomeScene(Engine& e) {
   cameraObject->AddComponent<CameraManager>();
 
   // ---- the night ----
-  PlaceSprite(e, "NightSky", "Home/Images/night_sky", {0, 0}, {2900, 1536}, -30);
+  PlaceSprite(e, "NightSky", "Home/Images/night_sky", {0, 0}, kWidestViewSize, -30);
   GameObject* title = Drifting(e, "Title", "Home/Images/title", {1100, 320}, -10);
   GameObject* moon = Drifting(e, "Moon", "Home/Images/moon", {300, 300}, -20);
 

@@ -43,10 +43,11 @@ GameObject* Actor(Engine& e, const char* name, Vector2 at, const char* skeleton,
 }
 
 void BuildSky(Engine& e) {
-  PlaceSprite(e, "NightSky", "Level5/Images/night_sky", {0, 0}, {3000, 1536}, -50);
+  PlaceSprite(e, "NightSky", "Level5/Images/night_sky", {0, 0}, kWidestViewSize, -50);
   e.CreateObject("Sky")->AddComponent<Level5StarsScript>();
   GameObject* clouds =
-      PlaceSprite(e, "Clouds", "Level5/Images/clouds", {0, -620}, {3000, 420}, 3)->gameObject();
+      PlaceSprite(e, "Clouds", "Level5/Images/clouds", {0, -620}, {kWidestViewSize.x, 420}, 3)
+          ->gameObject();
   clouds->AddComponent<Level5CloudsScript>();
 }
 

@@ -77,7 +77,7 @@ void BuildLevel6Scene(Engine& e) {
   GameObject* ui = s.ui;
 
   // ---- phase 1: Dadizi, the worm and the sign ----
-  PlaceSprite(e, "Background", "Level6/Images/background", {0, 0}, {2732, 1536}, -40);
+  PlaceSprite(e, "Background", "Level6/Images/background", {0, 0}, kWidestViewSize, -40);
   GameObject* dadizi = Actor(e, "Dadizi", "Level6/Animations/dadizi", "idle", {-350, -520},
                              {300, 520}, 20);
   dadizi->AddComponent<DragAndPressGestureRecognizer>();

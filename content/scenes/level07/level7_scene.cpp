@@ -96,7 +96,7 @@ const SymbolSpec kSymbols[] = {
 void BuildLevel7Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.05f, 0.05f, 0.15f, 1}});
   GameObject* ui = s.ui;
-  PlaceSprite(e, "Space", "Level7/Images/space", {0, 0}, {2732, 1536}, -40);
+  PlaceSprite(e, "Space", "Level7/Images/space", {0, 0}, kWidestViewSize, -40);
 
   // ---- the words' holder: the pictures and the machine ----
   GameObject* holder = e.CreateObject("editableObjectsHolder");

@@ -59,7 +59,9 @@ struct ItemSpec {
 }  // namespace
 
 void BuildLevel8Scene(Engine& e) {
-  StoryScene s = BeginStoryScene(e, {.background = {0.78f, 0.72f, 0.62f, 1}});
+  // The square and the toaster's backdrop are 2732 wide: a 16:9 view.
+  StoryScene s =
+      BeginStoryScene(e, {.background = {0.78f, 0.72f, 0.62f, 1}, .widestView = 16.0f / 9});
   GameObject* ui = s.ui;
 
   // ---- the square and its crowd ----

@@ -41,7 +41,7 @@ void GuidePaths(GameObject* emitter) {
 void BuildLevel9Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.12f, 0.1f, 0.3f, 1},
                                      .music = "Level9/Audio/Music/lv09_music"});
-  PlaceSprite(e, "Room", "Level9/Images/background", {0, 0}, {2048, 1536}, -30);
+  PlaceSprite(e, "Room", "Level9/Images/background", {0, 0}, kWidestViewSize, -30);
 
   // ---- Dadizi and her broom ----
   GameObject* dadizi = e.CreateObject("Dadizi");

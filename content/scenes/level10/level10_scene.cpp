@@ -139,7 +139,7 @@ GameObject* Board(Engine& e, GameObject* ui, const char* name, const char* pictu
 void BuildLevel10Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.04f, 0.05f, 0.18f, 1},
                                      .music = "Level10/Audio/Music/lv10_music"});
-  PlaceSprite(e, "NightSky", "Level10/Images/night_sky", {0, 0}, {2048, 1536}, -30);
+  PlaceSprite(e, "NightSky", "Level10/Images/night_sky", {0, 0}, kWidestViewSize, -30);
 
   GameObject* skyHolder = e.CreateObject("SkyObjectsHolder");
   Sky(e, skyHolder, s.ui);

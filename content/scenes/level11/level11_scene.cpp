@@ -68,8 +68,10 @@ void RegisterLevel11Templates() {
 }
 
 void BuildLevel11Scene(Engine& e) {
+  // The square is 2732 wide: a 16:9 view.
   StoryScene s = BeginStoryScene(e, {.background = {0.78f, 0.72f, 0.62f, 1},
-                                     .music = "Level11/Audio/Music/lv11_music"});
+                                     .music = "Level11/Audio/Music/lv11_music",
+                                     .widestView = 16.0f / 9});
   GameObject* ui = s.ui;
 
   // ---- the square and its crowd ----

@@ -52,7 +52,7 @@ Actor* TouchActor(Engine& e, GameObject* ui, const char* name, const char* skele
 void BuildLevel12Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.05f, 0.07f, 0.2f, 1},
                                      .music = "Level12/Audio/Music/lv12_music"});
-  PlaceSprite(e, "Sky", "Level12/Images/night_square", {0, 0}, {2048, 1536}, -30);
+  PlaceSprite(e, "Sky", "Level12/Images/night_square", {0, 0}, kWidestViewSize, -30);
 
   // ---- the fireworks: rockets and drawing on the whole sky ----
   GameObject* fireworks = e.CreateObject("Fireworks");

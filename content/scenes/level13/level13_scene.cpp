@@ -164,7 +164,7 @@ void BoardPicture(Engine& e, GameObject* board, const char* sprite) {
 void BuildLevel13Scene(Engine& e) {
   StoryScene s = BeginStoryScene(e, {.background = {0.55f, 0.7f, 0.85f, 1},
                                      .music = "Level13/Audio/Music/lv13_music"});
-  PlaceSprite(e, "Meadow", "Level13/Images/background", {0, 0}, {2048, 1536}, -30);
+  PlaceSprite(e, "Meadow", "Level13/Images/background", {0, 0}, kWidestViewSize, -30);
 
   Level13Dadizi* dadizi = AddDadizi(e, s.ui);
   GameObject* sign = AddSign(e);

@@ -254,6 +254,34 @@ TEST_F(GateTest, StandsWhereTheCameraLooks) {
   EXPECT_EQ(answers, (std::vector<bool>{true}));
 }
 
+// Under bars above and below the view the area is measured in the view's
+// pixels, so only taps on the area drawn count.
+TEST_F(GateTest, OnAScreenTallerThanTheViewTheAreaIsWhereItIsDrawn) {
+  platform.screen().widthPixels = 1536;
+  platform.screen().heightPixels = 2048;
+  camera->minAspect = 4.0f / 3;  // a view of 1536 x 1152 pixels, 0.75 a unit
+  AdultVerificationScript* gate = Present(3, false);
+  const Vector2 corner = camera->WorldToScreenPoint(Area(gate) - Vector2{500, 225}).xy();
+  const Rect bounds = gate->greyBounds();
+  EXPECT_FLOAT_EQ(bounds.x, corner.x);
+  EXPECT_FLOAT_EQ(bounds.y, corner.y);
+  EXPECT_FLOAT_EQ(bounds.width, 750);
+  EXPECT_FLOAT_EQ(bounds.height, 337.5f);
+  EXPECT_FLOAT_EQ(gate->maxDistanceTravelledToFailTap(), 11.25f);
+}
+
+TEST_F(GateTest, ItsDimmingCoversTheWidestView) {
+  platform.screen().widthPixels = 2520;
+  platform.screen().heightPixels = 1080;
+  camera->maxAspect = 21.0f / 9;
+  camera->transform().SetPosition({300, 0, -10});
+  AdultVerificationScript* gate = Present(3, false);
+  const Bounds dimming = gate->transparentLayer()->GetComponent<SpriteRenderer>()->bounds();
+  const Rect view = camera->worldRect();
+  EXPECT_TRUE(dimming.Contains(Vector2{view.x, view.y}));
+  EXPECT_TRUE(dimming.Contains(Vector2{view.x + view.width, view.y + view.height}));
+}
+
 TEST_F(GateTest, WithoutTextsOrCallerItLogsAndStillWorks) {
   SceneTexts::SetLookup(nullptr);
   test::LogCapture log;
