@@ -1,7 +1,7 @@
 // The window renderer's overhead: N sprites drawn through the backend (draw
 // list, sorting, camera mapping, geometry) beside a bare SDL2 loop making the
-// same draw calls (a clear, then one textured quad of the same size per
-// sprite). Rounds alternate the two in one run; every frame ends with a
+// same draw calls (a clear, then one copy of the same size per sprite).
+// Rounds alternate the two in one run; every frame ends with a
 // one-pixel read-back, so the time is that of finished drawing. Without a
 // display SDL's offscreen driver is used.
 //   pb_sdl_bench [SPRITES...]   (default 100 1000)
@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -109,19 +110,21 @@ int Run(int sprites) {
   }
 
   SDL_Renderer* renderer = backend.window().renderer();
-  auto file = BenchContent() / "Bench" / "Images" / "dot.png";
-  SDL_Texture* texture = IMG_LoadTexture(renderer, file.string().c_str());
   // The same size on screen as the backend's sprites: 64 units at 768/1536.
-  float size = kPicture * float(backend.pixelHeight()) / 1536.0f;
-  std::vector<SDL_Vertex> quads;
-  for (int i = 0; i < sprites; ++i) {
-    float x = Between(random, 0, 1000), y = Between(random, 0, 740);
-    const float px[4] = {x, x, x + size, x + size}, py[4] = {y + size, y, y, y + size};
-    const float u[4] = {0, 0, 1, 1}, v[4] = {1, 0, 0, 1};
-    for (int k = 0; k < 4; ++k)
-      quads.push_back({{px[k], py[k]}, {255, 255, 255, 255}, {u[k], v[k]}});
-  }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  int size = int(std::lround(kPicture * float(backend.pixelHeight()) / 1536.0f));
+  // A bare program draws the opaque picture unblended from a copy made once at
+  // the size it is drawn at, as the backend does.
+  auto file = BenchContent() / "Bench" / "Images" / "dot.png";
+  SDL_Surface* picture = IMG_Load(file.string().c_str());
+  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, picture->format->format);
+  SDL_BlitScaled(picture, nullptr, sized, nullptr);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, sized);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_FreeSurface(sized);
+  SDL_FreeSurface(picture);
+  std::vector<SDL_Rect> rects;
+  for (int i = 0; i < sprites; ++i)
+    rects.push_back({int(Between(random, 0, 1000)), int(Between(random, 0, 740)), size, size});
 
   auto viaBackend = [&] {
     backend.Paint(engine);
@@ -130,8 +133,7 @@ int Run(int sprites) {
   auto bare = [&] {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    for (int i = 0; i < sprites; ++i)
-      SDL_RenderGeometry(renderer, texture, &quads[size_t(i) * 4], 4, kIndices, 6);
+    for (const SDL_Rect& r : rects) SDL_RenderCopy(renderer, texture, nullptr, &r);
     Finish(renderer);
   };
   auto [backendUs, bareUs] = Compare(viaBackend, bare);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,8 +44,13 @@ class PaintingBackend : public HeadlessBackend {
       : window_(window), painter_(window.renderer()), stride_(std::max<int64_t>(1, stride)) {}
   void PollInput(Engine& engine) override {
     auto now = Clock::now();
-    if (timed_) micros_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
+    double cpu = CpuMicros();
+    if (timed_) {
+      micros_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
+      cpuMicros_.push_back(cpu - lastCpu_);
+    }
     last_ = now;
+    lastCpu_ = cpu;
     ++frame_;
     paint_ = frame_ <= kSettleFrames || (frame_ - kSettleFrames) % stride_ == 0;
     timed_ = paint_ && frame_ > kSettleFrames;
@@ -59,15 +65,23 @@ class PaintingBackend : public HeadlessBackend {
     SDL_RenderReadPixels(window_.renderer(), &one, SDL_PIXELFORMAT_RGBA32, pixel, 4);
     SDL_RenderPresent(window_.renderer());
   }
-  std::vector<double> micros_;
+  // Wall time, and the thread's own processor time, which a machine shared
+  // with other work does not stretch.
+  std::vector<double> micros_, cpuMicros_;
 
  private:
+  static double CpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+  }
   SdlWindow& window_;
   SdlPainter painter_;
   int64_t stride_;
   int64_t frame_ = 0;
   bool paint_ = false, timed_ = false;
   Clock::time_point last_;
+  double lastCpu_ = 0;
 };
 
 struct Road {
@@ -88,9 +102,12 @@ bool CountFrames(const Road& road, int64_t& frames) {
   return true;
 }
 
-// Plays the road painting about `painted` frames of it; prints one line and
-// gives the p99 in milliseconds.
-bool Play(SdlWindow& window, const Road& road, int64_t painted, double& p99) {
+struct P99 {
+  double wall = 0, processor = 0;  // milliseconds
+};
+
+// Plays the road painting about `painted` frames of it; prints one line.
+bool Play(SdlWindow& window, const Road& road, int64_t painted, P99& p99) {
   int64_t frames = 0;
   if (!CountFrames(road, frames)) return false;
   int64_t stride = std::max<int64_t>(1, (frames - kSettleFrames) / std::max<int64_t>(1, painted));
@@ -105,17 +122,25 @@ bool Play(SdlWindow& window, const Road& road, int64_t painted, double& p99) {
     std::cerr << road.name << " failed while painted: " << errors.str();
     return false;
   }
-  p99 = Quantile(painting.micros_, 0.99) / 1000;
-  std::printf("window frame, %s: median %.2f ms, p99 %.2f ms over %zu of %lld frames\n",
-              road.name.c_str(), Quantile(painting.micros_, 0.5) / 1000, p99,
-              painting.micros_.size(), static_cast<long long>(frames));
+  p99 = {Quantile(painting.micros_, 0.99) / 1000, Quantile(painting.cpuMicros_, 0.99) / 1000};
+  if (painting.micros_.empty()) {
+    std::printf("window frame, %s: too short to time (%lld frames)\n", road.name.c_str(),
+                static_cast<long long>(frames));
+  } else {
+    std::printf(
+        "window frame, %s: median %.2f ms, p99 %.2f ms (processor time: median %.2f, p99 %.2f) "
+        "over %zu of %lld frames\n",
+        road.name.c_str(), Quantile(painting.micros_, 0.5) / 1000, p99.wall,
+        Quantile(painting.cpuMicros_, 0.5) / 1000, p99.processor,
+        painting.micros_.size(), static_cast<long long>(frames));
+  }
   std::fflush(stdout);
   return true;
 }
 
 int Main(int argc, char** argv) {
   std::string dir = PB_SCENARIO_DIR;
-  int64_t painted = 300;
+  int64_t painted = 1000;
   std::string only;  // one road alone (for profiling)
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
@@ -154,18 +179,20 @@ int Main(int argc, char** argv) {
     roads.push_back(road);
   }
   bool ok = true;
-  double worst = 0;
-  std::string worstName;
+  P99 worst;
+  std::string worstWall, worstProcessor;
   for (const Road& road : roads) {
     if (!only.empty() && road.name != only) continue;
-    double p99 = 0;
+    P99 p99;
     if (!Play(window, road, painted, p99)) {
       ok = false;
       continue;
     }
-    if (p99 > worst) worst = p99, worstName = road.name;
+    if (p99.wall > worst.wall) worst.wall = p99.wall, worstWall = road.name;
+    if (p99.processor > worst.processor) worst.processor = p99.processor, worstProcessor = road.name;
   }
-  std::printf("window frame, worst p99 (%s): %.2f ms\n", worstName.c_str(), worst);
+  std::printf("window frame, worst p99 (%s): %.2f ms; in processor time (%s): %.2f ms\n",
+              worstWall.c_str(), worst.wall, worstProcessor.c_str(), worst.processor);
   return ok ? 0 : 1;
 }
 

@@ -64,11 +64,16 @@ SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* anim
 }
 
 GameObject* SkeletalActor(Engine& e, const std::string& name, const char* skeleton, Vector2 at,
-                          Vector2 size, int order, GameObject* parent) {
+                          Vector2 size, int order, GameObject* parent, ActorStance stance) {
   GameObject* o = e.CreateObject(name, parent);
-  o->transform().SetPosition(at);
-  AddSkeleton(o, skeleton, "idle", order);
-  o->AddComponent<BoxCollider2D>()->size = size;
+  if (stance.atLocalPosition)
+    o->transform().SetLocalPosition(at);
+  else
+    o->transform().SetPosition(at);
+  AddSkeleton(o, skeleton, stance.animation, order);
+  auto* box = o->AddComponent<BoxCollider2D>();
+  box->size = size;
+  if (stance.boxOnFeet) box->offset = {0, size.y / 2};
   return o;
 }
 

@@ -41,10 +41,19 @@ ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);
 
-// An actor at a world position (under `parent` when given) playing "idle",
-// touched on a box of `size` about its origin.
+// Where skeletal actors differ between scenes: the animation they start
+// with, a touch box that stands on their feet instead of centring on their
+// origin, and `at` in their parent's space instead of the world's.
+struct ActorStance {
+  const char* animation = "idle";
+  bool boxOnFeet = false;
+  bool atLocalPosition = false;
+};
+
+// An actor at `at` (under `parent` when given), touched on a box of `size`.
 GameObject* SkeletalActor(Engine& e, const std::string& name, const char* skeleton, Vector2 at,
-                          Vector2 size, int order, GameObject* parent = nullptr);
+                          Vector2 size, int order, GameObject* parent = nullptr,
+                          ActorStance stance = {});
 
 // A subtitle bubble on the canvas that follows `owner`, hidden until a line
 // fills it. Its text wraps and shrinks, down to the smallest size a child

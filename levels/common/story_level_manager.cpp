@@ -149,6 +149,11 @@ bool StoryLevelManager::LeaveFor(SceneExit exit) {
   return true;
 }
 
+Routine StoryLevelManager::Leave(SceneExit exit) {
+  LeaveFor(std::move(exit));
+  co_return;
+}
+
 Routine StoryLevelManager::Exit(SceneExit exit) {
   FadeOut(1, kLeaveSeconds);
   StopSoundsAndGameLogic();

@@ -36,10 +36,7 @@
 //       const PhaseChange change{.stop = {"GamePhase1"}, .start = "GamePhase2"};
 //       co_await ChangePhase(change);
 //     }
-//     Routine GoToLevel6() {
-//       LeaveFor(SceneExit::ToScene("Level6"));
-//       co_return;
-//     }
+//     Routine GoToLevel6() { return Leave(SceneExit::ToScene("Level6")); }
 //   };
 //
 // The scene builder fills the common fields with the story-scene frame
@@ -64,8 +61,10 @@
 //   ChangePhase is the phase change (flag, stops, start, panel, 0.5 s).
 //
 // Beside it in levels/common: actor_report.h (an actor's report through the
-// handle its builder set), line_ends.h, narrator_line.h, camera_hint.h,
-// screen_stretch.h ("UpdateStartPosition") and drag_back.h.
+// handle its builder set), actor_touch.h (an actor's recognizer, subscribed
+// while enabled), drag_back_actor.h (dragged about, flies home), actor_line.h
+// (an actor's clips and subtitles), line_ends.h, narrator_line.h,
+// camera_hint.h, screen_stretch.h ("UpdateStartPosition") and drag_back.h.
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,6 +145,9 @@ class StoryLevelManager : public GameManager, public IPressSubscriber {
   // False (and logged, nothing changed) for a target that cannot load, or
   // while an exit already runs.
   bool LeaveFor(SceneExit exit);
+  // LeaveFor as a routine: the body of the exits that arrows and steps
+  // start by name.
+  Routine Leave(SceneExit exit);
   // The narrator's line, the narrator talking only when it was accepted.
   bool NarratorSays(NarratorLine line);
 

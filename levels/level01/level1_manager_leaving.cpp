@@ -94,15 +94,9 @@ Routine Level1Manager::ShowHelp(bool fireworks) {
   StartRoutine("GoToNextLevel");
 }
 
-Routine Level1Manager::GoToNextLevel() {
-  LeaveFor(SceneExit::ToScene("Level2"));
-  co_return;
-}
+Routine Level1Manager::GoToNextLevel() { return Leave(SceneExit::ToScene("Level2")); }
 
-Routine Level1Manager::GoToPrevLevel() {
-  LeaveFor(SceneExit::ToScene("Home"));
-  co_return;
-}
+Routine Level1Manager::GoToPrevLevel() { return Leave(SceneExit::ToScene("Home")); }
 
 // ------------------------------------------------------------ arrows' glow
 

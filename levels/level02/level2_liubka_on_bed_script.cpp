@@ -4,7 +4,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/level02/level2_liubka_animations_scripts.h"
@@ -24,19 +23,12 @@ void LiubkaOnBedScript::Describe(ClassBuilder<LiubkaOnBedScript>& c) {
 
 void LiubkaOnBedScript::Awake() {
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR)
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _dragAndPressGR.Take(*this, kTouchPriority);
 }
 
-void LiubkaOnBedScript::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
+void LiubkaOnBedScript::OnEnable() { _dragAndPressGR.Subscribe(); }
 
-void LiubkaOnBedScript::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void LiubkaOnBedScript::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 // ------------------------------------------------------------------ touches
 

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level02/level2_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -63,7 +64,7 @@ class LiubkaOnBedScript : public Component,
   void SetOwnRendererEnabled(bool enabled);
 
   Ref<SkeletonAnimation> _skeletonAnimation;
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   bool _hasWand = false;
   bool _isLaughing = false;
   bool _wasTickled = false;

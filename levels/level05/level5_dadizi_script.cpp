@@ -1,7 +1,6 @@
 #include "levels/level05/level5_dadizi_script.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
@@ -14,19 +13,13 @@ using A = AudioClipID;
 }  // namespace
 
 void Level5DadiziScript::Awake() {
-  _pressGR = GetComponent<PressGestureRecognizer>();
-  if (!_pressGR) _pressGR = gameObject()->AddComponent<PressGestureRecognizer>();
-  _pressGR->gestureResultDelegate = this;
+  _pressGR.Attach(*gameObject(), this, kTouchPriority);
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
 }
 
-void Level5DadiziScript::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
-}
+void Level5DadiziScript::OnEnable() { _pressGR.Subscribe(); }
 
-void Level5DadiziScript::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void Level5DadiziScript::OnDisable() { _pressGR.Unsubscribe(); }
 
 void Level5DadiziScript::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);

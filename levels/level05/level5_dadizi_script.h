@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "levels/level05/level5_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -42,7 +42,7 @@ class Level5DadiziScript : public Component, public IPressSubscriber, public IAu
  private:
   void Loop(const char* animation);
 
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _pressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
 };
 

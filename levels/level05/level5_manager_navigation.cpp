@@ -143,20 +143,11 @@ Routine Level5Manager::TransitionBackToPhase2() {
 // -------------------------------------------------------------------- exits
 
 // Phase 1 again is the scene loaded anew.
-Routine Level5Manager::TransitionBackToPhase1() {
-  LeaveFor(SceneExit::ToScene("Level5"));
-  co_return;
-}
+Routine Level5Manager::TransitionBackToPhase1() { return Leave(SceneExit::ToScene("Level5")); }
 
 // The scene of levels 3 and 4.
-Routine Level5Manager::GoToLevel4() {
-  LeaveFor(SceneExit::ToScene("Level3"));
-  co_return;
-}
+Routine Level5Manager::GoToLevel4() { return Leave(SceneExit::ToScene("Level3")); }
 
-Routine Level5Manager::GoToLevel6() {
-  LeaveFor(SceneExit::ToScene("Level6"));
-  co_return;
-}
+Routine Level5Manager::GoToLevel6() { return Leave(SceneExit::ToScene("Level6")); }
 
 }  // namespace pb

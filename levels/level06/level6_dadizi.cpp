@@ -1,8 +1,6 @@
 #include "levels/level06/level6_dadizi.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
@@ -17,10 +15,7 @@ void Level6Dadizi::Describe(ClassBuilder<Level6Dadizi>& c) {
 }
 
 void Level6Dadizi::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
-  _dragAndPressGR->dragEnabled = false;
+  _touch.Take(*this, kTouchPriority)->dragEnabled = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _originalPosition = transform().position();
@@ -36,14 +31,6 @@ Routine Level6Dadizi::UpdateStartPosition() {
   _originalPosition = ScreenStretch::Current().OnScreen(_originalPosition);
   _dragBack.SetHome(_originalPosition);
   transform().SetPosition(_originalPosition);
-}
-
-void Level6Dadizi::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
-
-void Level6Dadizi::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
 }
 
 void Level6Dadizi::OnDestroy() {
@@ -81,19 +68,14 @@ void Level6Dadizi::PlayIdle() {
 void Level6Dadizi::PlayVisualCue() { pb::PlayVisualCue(visualCue.get()); }
 
 void Level6Dadizi::DisablePresses() {
-  if (!_dragAndPressGR) return;
-  _dragAndPressGR->pressEnabled = false;
-  _dragAndPressGR->dragEnabled = true;
+  if (!_touch) return;
+  _touch->pressEnabled = false;
+  _touch->dragEnabled = true;
 }
 
 void Level6Dadizi::DisableTouches() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
+  _touch.Unsubscribe();
   MoveToStart();
-}
-
-void Level6Dadizi::MoveToStart() {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
 }
 
 void Level6Dadizi::DidMoveToStart() { _dragBack.RestoreSorting(); }
@@ -109,19 +91,5 @@ void Level6Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject
   StopVisualCue(visualCue.get());
   if (auto* d = eventsDelegate.get()) d->Level6DadiziWasPressed(*gameObject());
 }
-
-void Level6Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level6Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level6Dadizi::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
-void Level6Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { MoveToStart(); }
 
 }  // namespace pb

@@ -2,8 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "levels/common/drag_back.h"
+#include "levels/common/drag_back_actor.h"
 #include "levels/level06/level6_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 #include "narration/text/text_id.h"
@@ -17,10 +16,8 @@ class TextBubbleHandler;
 // Dadizi by the road: tapped, she says her line; after that a touch drags
 // her about and she flies back to her place; she looks at the sign when it
 // comes.
-class Level6Dadizi : public Component,
-                     public IDragAndPressSubscriber,
-                     public IAudioAnimationTarget {
-  PB_COMPONENT(Level6Dadizi, Component)
+class Level6Dadizi : public DragBackActor, public IAudioAnimationTarget {
+  PB_COMPONENT(Level6Dadizi, DragBackActor)
  public:
   static void Describe(ClassBuilder<Level6Dadizi>& c);
   static constexpr int kTouchPriority = 70;
@@ -36,7 +33,6 @@ class Level6Dadizi : public Component,
   bool SayText(TextID textID);
   void DisablePresses();
   void DisableTouches();
-  void MoveToStart();
   void DidMoveToStart();
   void PlayLookSign();
   void PlayIdle();
@@ -44,30 +40,21 @@ class Level6Dadizi : public Component,
   void StartTalkAnimation(AudioClipID clipID) override;
   void StopTalkAnimation(AudioClipID clipID) override;
 
-  void TrackingTouchStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragEnded(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void PressFailed(DragAndPressGestureRecognizer&, GameObject&) override {}
   void PressWasRecognized(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
 
   bool isBusy() const { return _isBusy; }
   Vector3 originalPosition() const { return _originalPosition; }
-  DragAndPressGestureRecognizer* recognizer() const { return _dragAndPressGR.get(); }
+  DragAndPressGestureRecognizer* recognizer() const { return _touch.get(); }
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubbleHandler;
-  DragBack _dragBack;
   Vector3 _originalPosition;
   bool _isBusy = false;
   bool _hasTalked = false;

@@ -7,8 +7,6 @@
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/visual_cue.h"
 
 namespace pb {
@@ -21,21 +19,16 @@ void Level6EnvelopeDadizi::Describe(ClassBuilder<Level6EnvelopeDadizi>& c) {
 }
 
 void Level6EnvelopeDadizi::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) {
+  if (!_dragAndPressGR.Find(*this, kTouchPriority)) {
     Log::Warning("[Level6EnvelopeDadizi] \"" + gameObject()->name +
                  "\" has no drag recognizer; one that takes drags only is added.");
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-    _dragAndPressGR->pressEnabled = false;
+    _dragAndPressGR.Take(*this, kTouchPriority)->pressEnabled = false;
   }
-  _dragAndPressGR->gestureResultDelegate = this;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   if (auto* r = GetComponent<Renderer>()) _sortingOrder = r->sortingOrder;
 }
 
-void Level6EnvelopeDadizi::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level6EnvelopeDadizi::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level6EnvelopeDadizi::AppearOnScreen(float duration) {
   tween::scaleTo(gameObject(), {1, 1, 1})
@@ -44,7 +37,7 @@ void Level6EnvelopeDadizi::AppearOnScreen(float duration) {
 
 void Level6EnvelopeDadizi::DidAppearOnScreen() {
   _originalPosition = transform().position();
-  SubscribeOnce(_dragAndPressGR.get(), kTouchPriority);
+  _dragAndPressGR.Subscribe();
   StartPulsating();
 }
 

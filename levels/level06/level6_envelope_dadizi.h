@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level06/level6_bone.h"
 #include "levels/level06/level6_interfaces.h"
 
@@ -73,7 +74,7 @@ class Level6EnvelopeDadizi : public Component, public IDragAndPressSubscriber {
   Routine DoMoveToBone();
   void Pulse();
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   int _sortingOrder = 0;
   Vector3 _originalPosition;

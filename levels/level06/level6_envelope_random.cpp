@@ -2,8 +2,6 @@
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/screen_stretch.h"
 
 namespace pb {
@@ -15,9 +13,7 @@ void Level6EnvelopeRandom::Describe(ClassBuilder<Level6EnvelopeRandom>& c) {
 }
 
 void Level6EnvelopeRandom::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _touch.Take(*this, kTouchPriority);
   _dragBack = DragBack(*gameObject(), {.speed = kReturnSpeed,
                                        .draggedSortingOrder = kSortingOrderWhenDragged,
                                        .completionMethod = "DidMoveToStart"});
@@ -30,10 +26,6 @@ Routine Level6EnvelopeRandom::UpdateStartPosition() {
   _onScreenPosition = ScreenStretch::Current().OnScreen(_onScreenPosition);
 }
 
-void Level6EnvelopeRandom::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
-
 void Level6EnvelopeRandom::AppearOnScreen(float duration) {
   WillAppear();
   tween::moveTo(gameObject(), _onScreenPosition)
@@ -43,12 +35,7 @@ void Level6EnvelopeRandom::AppearOnScreen(float duration) {
 
 void Level6EnvelopeRandom::DidAppearOnScreen() {
   _dragBack.SetHome(transform().position());
-  SubscribeOnce(_dragAndPressGR.get(), kTouchPriority);
-}
-
-void Level6EnvelopeRandom::MoveToStart() {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
+  _touch.Subscribe();
 }
 
 void Level6EnvelopeRandom::DidMoveToStart() { _dragBack.RestoreSorting(); }
@@ -57,16 +44,6 @@ void Level6EnvelopeRandom::ReorderTo(int order) {
   if (auto* r = GetComponent<Renderer>()) r->sortingOrder = order;
 }
 
-void Level6EnvelopeRandom::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-void Level6EnvelopeRandom::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-void Level6EnvelopeRandom::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-void Level6EnvelopeRandom::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { MoveToStart(); }
 void Level6EnvelopeRandom::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
   WasTapped();
 }

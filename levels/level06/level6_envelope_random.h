@@ -2,15 +2,14 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "levels/common/drag_back.h"
+#include "levels/common/drag_back_actor.h"
 
 namespace pb {
 
 // The second letter: it flies out of the basket to hang beside the road,
 // can be dragged about and flies back to its place when let go.
-class Level6EnvelopeRandom : public Component, public IDragAndPressSubscriber {
-  PB_COMPONENT(Level6EnvelopeRandom, Component)
+class Level6EnvelopeRandom : public DragBackActor {
+  PB_COMPONENT(Level6EnvelopeRandom, DragBackActor)
  public:
   static void Describe(ClassBuilder<Level6EnvelopeRandom>& c);
   static constexpr int kTouchPriority = 100;
@@ -22,23 +21,18 @@ class Level6EnvelopeRandom : public Component, public IDragAndPressSubscriber {
 
   void AppearOnScreen(float duration);
   void DidAppearOnScreen();
-  void MoveToStart();
   void DidMoveToStart();
   void ReorderTo(int order);
 
-  void TrackingTouchStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragEnded(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void PressFailed(DragAndPressGestureRecognizer&, GameObject&) override {}
   void PressWasRecognized(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
 
   Vector3 onScreenPosition() const { return _onScreenPosition; }
-  DragAndPressGestureRecognizer* recognizer() const { return _dragAndPressGR.get(); }
+  DragAndPressGestureRecognizer* recognizer() const { return _touch.get(); }
 
  protected:
   void Awake() override;
-  void OnDisable() override;
+  // In the dispatcher only once it hangs beside the road.
+  void OnEnable() override {}
   virtual void WillAppear() {}
   virtual void WasTapped() {}
 
@@ -46,9 +40,6 @@ class Level6EnvelopeRandom : public Component, public IDragAndPressSubscriber {
 
  private:
   Routine UpdateStartPosition();
-
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
-  DragBack _dragBack;
 };
 
 }  // namespace pb

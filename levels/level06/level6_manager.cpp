@@ -197,20 +197,11 @@ Routine Level6Manager::ShowHelpWithBag(TextID textID) { co_await ShowPanel(BagPa
 
 // -------------------------------------------------------------------- exits
 
-Routine Level6Manager::GoToLevel5() {
-  LeaveFor(SceneExit::ToScene("Level5"));
-  co_return;
-}
+Routine Level6Manager::GoToLevel5() { return Leave(SceneExit::ToScene("Level5")); }
 
-Routine Level6Manager::GoToLevel6() {
-  LeaveFor(SceneExit::ToScene("Level6"));
-  co_return;
-}
+Routine Level6Manager::GoToLevel6() { return Leave(SceneExit::ToScene("Level6")); }
 
-Routine Level6Manager::GoToLevel7() {
-  LeaveFor(SceneExit::ToScene("Level7"));
-  co_return;
-}
+Routine Level6Manager::GoToLevel7() { return Leave(SceneExit::ToScene("Level7")); }
 
 // ----------------------------------------------------------------- helpers
 

@@ -2,8 +2,6 @@
 
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/level06/level6_subscribe_once.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/visual_cue.h"
 #include "levels/level06/level6_low_flying_target_area.h"
@@ -17,9 +15,7 @@ void Level6Mover::Describe(ClassBuilder<Level6Mover>& c) {
 }
 
 void Level6Mover::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _touch.Take(*this, _touchPriority);
   _targetArea = GetComponent<Level6LowFlyingTargetArea>();
   if (_targetArea) _targetArea->SetEnabled(false);
   _draggedRenderers = DraggedRenderers();
@@ -39,10 +35,6 @@ Routine Level6Mover::UpdateStartPosition() {
   transform().SetPosition(stretch.OnScreen(transform().position()));
 }
 
-void Level6Mover::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
-
 void Level6Mover::AppearOnScreen(float duration) {
   WillAppear();
   tween::Stop(gameObject());
@@ -55,7 +47,8 @@ void Level6Mover::DidAppearOnScreen() {
   _originalPosition = transform().position();
   _dragBack.SetHome(_originalPosition);
   BeforeSubscribing();
-  SubscribeOnce(_dragAndPressGR.get(), _touchPriority);
+  // Once, also when shown again on a jump back.
+  _touch.Subscribe();
 }
 
 void Level6Mover::MarkReadyToBeMovedAlong() {
@@ -67,18 +60,6 @@ void Level6Mover::MarkNotReadyToBeMovedAlong() {
   if (_targetArea) _targetArea->SetEnabled(false);
 }
 
-void Level6Mover::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level6Mover::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level6Mover::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
 void Level6Mover::DragEnded(DragAndPressGestureRecognizer&, GameObject&) {
   if (_targetArea && _targetArea->enabled() && _targetArea->ContainsPoint(transform().position()))
     MoveAlongHighway();
@@ -88,15 +69,10 @@ void Level6Mover::DragEnded(DragAndPressGestureRecognizer&, GameObject&) {
 
 void Level6Mover::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) { WasTapped(); }
 
-void Level6Mover::MoveToStart() {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
-}
-
 void Level6Mover::DidMoveToStart() { _dragBack.RestoreSorting(); }
 
 void Level6Mover::MoveAlongHighway() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
+  _touch.Unsubscribe();
   WillBeSentAway();
   _movedAway = true;
   const Vector3 p = transform().position();

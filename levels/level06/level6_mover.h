@@ -4,8 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "levels/common/drag_back.h"
+#include "levels/common/drag_back_actor.h"
 
 namespace pb {
 
@@ -17,8 +16,8 @@ class Renderer;
 // shares: flying in to its place, being dragged about and flying back, and,
 // once its target area is enabled, being let go inside it to leave the road
 // along the line of the drag.
-class Level6Mover : public Component, public IDragAndPressSubscriber {
-  PB_COMPONENT(Level6Mover, Component)
+class Level6Mover : public DragBackActor {
+  PB_COMPONENT(Level6Mover, DragBackActor)
  public:
   static void Describe(ClassBuilder<Level6Mover>& c);
   static constexpr int kSortingOrderWhenDragged = 30;
@@ -35,29 +34,25 @@ class Level6Mover : public Component, public IDragAndPressSubscriber {
   bool movedAway() const { return _movedAway; }
   Vector3 originalPosition() const { return _originalPosition; }
   Vector3 onScreenPosition() const { return _onScreenPosition; }
-  DragAndPressGestureRecognizer* recognizer() const { return _dragAndPressGR.get(); }
+  DragAndPressGestureRecognizer* recognizer() const { return _touch.get(); }
 
   void AppearOnScreen(float duration);
   void DidAppearOnScreen();
   void MarkReadyToBeMovedAlong();
   void MarkNotReadyToBeMovedAlong();
-  void MoveToStart();
   void DidMoveToStart();
   void MoveAlongHighway();
   void ReorderTo(int order);
   void PlayVisualCue();
   void StopVisualCue();
 
-  void TrackingTouchStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
   void DragEnded(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void PressFailed(DragAndPressGestureRecognizer&, GameObject&) override {}
   void PressWasRecognized(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
 
  protected:
   void Awake() override;
-  void OnDisable() override;
+  // In the dispatcher only once it has flown in to its place.
+  void OnEnable() override {}
 
   // ---- Each mover's own ----
   Vector3 _onScreenPosition;
@@ -74,9 +69,7 @@ class Level6Mover : public Component, public IDragAndPressSubscriber {
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<Level6LowFlyingTargetArea> _targetArea;
-  DragBack _dragBack;
   std::vector<Ref<Renderer>> _draggedRenderers;
   Vector3 _originalPosition;
   bool _movedAway = false;

@@ -1,7 +1,6 @@
 #include "levels/level06/level6_worm.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "narration/audio/audio_manager.h"
@@ -10,16 +9,12 @@
 namespace pb {
 
 void Level6Worm::Awake() {
-  _pressGR = GetComponent<PressGestureRecognizer>();
-  if (!_pressGR) _pressGR = gameObject()->AddComponent<PressGestureRecognizer>();
-  _pressGR->gestureResultDelegate = this;
+  _pressGR.Attach(*gameObject(), this, kTouchPriority);
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
 }
 
-void Level6Worm::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), kTouchPriority);
-}
+void Level6Worm::OnEnable() { _pressGR.Subscribe(); }
 
 void Level6Worm::OnDisable() { DisableTouches(); }
 
@@ -27,9 +22,7 @@ void Level6Worm::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
 }
 
-void Level6Worm::DisableTouches() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void Level6Worm::DisableTouches() { _pressGR.Unsubscribe(); }
 
 void Level6Worm::PressWasRecognized(PressGestureRecognizer&, GameObject&) {
   StopVisualCue(visualCue.get());

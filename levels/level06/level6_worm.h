@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "levels/level06/level6_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -40,7 +40,7 @@ class Level6Worm : public Component, public IPressSubscriber, public IAudioAnima
   void OnDestroy() override;
 
  private:
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _pressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubbleHandler;
 };

@@ -2,13 +2,12 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
+#include "levels/common/actor_line.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
-#include "levels/level07/level7_spring_back.h"
 #include "levels/common/visual_cue.h"
+#include "levels/level07/level7_spring_back.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
 
@@ -18,11 +17,7 @@ namespace {
 using A = AudioClipID;
 using T = TextID;
 
-struct Line {
-  A clip;
-  T text;
-};
-constexpr Line kLines[] = {
+constexpr ActorLine kLines[] = {
     {A::LEVEL7_DIALOG_DADIZI_TRAFFIC, T::LEVEL7_DADIZI_TRAFFIC},
     {A::LEVEL7_DIALOG_DADIZI_DONT_UNDERSTAND, T::LEVEL7_DADIZI_DONT_UNDERSTAND},
     {A::LEVEL7_DIALOG_DADIZI_RANDOM_1, T::LEVEL7_DADIZI_RANDOM_1},
@@ -32,12 +27,6 @@ constexpr Line kLines[] = {
 };
 constexpr A kShortLines[] = {A::LEVEL7_DIALOG_DADIZI_RANDOM_1, A::LEVEL7_DIALOG_DADIZI_RANDOM_2,
                              A::LEVEL7_DIALOG_DADIZI_RANDOM_3};
-
-const Line* LineOf(A clip) {
-  for (const Line& line : kLines)
-    if (line.clip == clip) return &line;
-  return nullptr;
-}
 
 bool IsShortLine(A clip) {
   for (A c : kShortLines)
@@ -53,10 +42,9 @@ void Level7Dadizi::Describe(ClassBuilder<Level7Dadizi>& c) {
 }
 
 void Level7Dadizi::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR)
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _touch.Take(*this, kTouchPriority);
+  // As with her spring back's start, only the flight stops: her other tweens run on.
+  _stopsTweensWhenLetGo = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _initialPosition = transform().position();
@@ -72,20 +60,12 @@ Routine Level7Dadizi::UpdateStartPosition() {
   transform().SetPosition(_initialPosition);
 }
 
-void Level7Dadizi::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
-
-void Level7Dadizi::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
-
 void Level7Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
 }
 
 void Level7Dadizi::SetPressEnabled(bool enabled) {
-  if (_dragAndPressGR) _dragAndPressGR->pressEnabled = enabled;
+  if (_touch) _touch->pressEnabled = enabled;
 }
 
 void Level7Dadizi::PlayIdle() { PlaySequence(_skeletonAnimation.get(), {"idle"}, true); }
@@ -110,7 +90,7 @@ void Level7Dadizi::PlayVisualCue() { pb::PlayVisualCue(visualCue.get()); }
 void Level7Dadizi::StopVisualCue() { pb::StopVisualCue(visualCue.get()); }
 
 void Level7Dadizi::StartTalkAnimation(AudioClipID clipID) {
-  const Line* line = LineOf(clipID);
+  const ActorLine* line = FindLine(kLines, clipID);
   if (!line) return;
   if (_textBubbleHandler) {
     _textBubbleHandler->SetText(line->text);
@@ -130,20 +110,6 @@ void Level7Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject
   ReportTo(*this, eventsDelegate,
            [&](ILevel7DadiziSubscriber& m) { m.Level7DadiziWasPressed(*gameObject()); });
 }
-
-void Level7Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level7Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level7Dadizi::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
-void Level7Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { _dragBack.FlyBack(); }
 
 void Level7Dadizi::MovedToInitialPosition() { _dragBack.RestoreSorting(); }
 

@@ -5,8 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "levels/common/drag_back.h"
+#include "levels/common/drag_back_actor.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -18,10 +17,8 @@ class TextBubbleHandler;
 
 // Dadizi in space: a tap goes to the manager; dragged, she springs back to
 // her place; she says her short lines in turn and her exclamation.
-class Level7Dadizi : public Component,
-                     public IDragAndPressSubscriber,
-                     public IAudioAnimationTarget {
-  PB_COMPONENT(Level7Dadizi, Component)
+class Level7Dadizi : public DragBackActor, public IAudioAnimationTarget {
+  PB_COMPONENT(Level7Dadizi, DragBackActor)
  public:
   static constexpr int kTouchPriority = 50;
   static constexpr float kLineVolume = 0.5f;
@@ -52,28 +49,19 @@ class Level7Dadizi : public Component,
   void StartTalkAnimation(AudioClipID clipID) override;
   void StopTalkAnimation(AudioClipID clipID) override;
 
-  void TrackingTouchStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragEnded(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void PressFailed(DragAndPressGestureRecognizer&, GameObject&) override {}
   void PressWasRecognized(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
 
-  DragAndPressGestureRecognizer* recognizer() const { return _dragAndPressGR.get(); }
+  DragAndPressGestureRecognizer* recognizer() const { return _touch.get(); }
   Vector3 initialPosition() const { return _initialPosition; }
   int randomCounter() const { return _randomCounter; }
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
  private:
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<TextBubbleHandler> _textBubbleHandler;
   Ref<SkeletonAnimation> _skeletonAnimation;
-  DragBack _dragBack;
   Vector3 _initialPosition;
   int _randomCounter = 0;
 };

@@ -5,7 +5,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "narration/audio/audio_manager.h"
 
@@ -25,19 +24,11 @@ void Level7DraggableObject::Awake() {
   TakeRecognizer();
 }
 
-void Level7DraggableObject::TakeRecognizer() {
-  _dragGR = GetComponent<DragGestureRecognizer>();
-  if (!_dragGR) _dragGR = gameObject()->AddComponent<DragGestureRecognizer>();
-  _dragGR->gestureResultDelegate = this;
-}
+void Level7DraggableObject::TakeRecognizer() { _dragGR.Take(*this, kTouchPriority); }
 
-void Level7DraggableObject::OnEnable() {
-  if (_dragGR) TouchDispatcher::Subscribe(_dragGR.get(), kTouchPriority);
-}
+void Level7DraggableObject::OnEnable() { _dragGR.Subscribe(); }
 
-void Level7DraggableObject::OnDisable() {
-  if (_dragGR) TouchDispatcher::Unsubscribe(_dragGR.get());
-}
+void Level7DraggableObject::OnDisable() { _dragGR.Unsubscribe(); }
 
 void Level7DraggableObject::EnableTouches() {
   if (!_dragGR) TakeRecognizer();

@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level07/level7_interfaces.h"
 
 namespace pb {
@@ -65,7 +66,7 @@ class Level7DraggableObject : public Component, public IDragSubscriber {
   void GoBack();
   Renderer* SortedRenderer() const;
 
-  Ref<DragGestureRecognizer> _dragGR;
+  ActorTouch<DragGestureRecognizer> _dragGR;
   Ref<SpriteRenderer> _sprite;
   int _sortingOrder = 0;
   int _sortingOrderWhenDragged = kRaisedOrderStep;

@@ -392,15 +392,9 @@ Routine Level7Manager::ShowHelpWithMicroscope() {
 
 // -------------------------------------------------------------------- exits
 
-Routine Level7Manager::GoToLevel6() {
-  LeaveFor(SceneExit::ToScene("Level6"));
-  co_return;
-}
+Routine Level7Manager::GoToLevel6() { return Leave(SceneExit::ToScene("Level6")); }
 
-Routine Level7Manager::GoToLevel8() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level8));
-  co_return;
-}
+Routine Level7Manager::GoToLevel8() { return Leave(SceneExit::ToLevel(LevelID::Level8)); }
 
 // ----------------------------------------------------------------- helpers
 

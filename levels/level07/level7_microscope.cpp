@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/visual_cue.h"
 
@@ -38,19 +37,12 @@ void Level7Microscope::Awake() {
       break;
     }
   _originalPosition = transform().position();
-  _dragGR = GetComponent<DragGestureRecognizer>();
-  if (!_dragGR) _dragGR = gameObject()->AddComponent<DragGestureRecognizer>();
-  _dragGR->gestureResultDelegate = this;
-  _dragGR->shouldMoveObject = false;  // it follows the finger itself
+  _dragGR.Take(*this, kTouchPriority)->shouldMoveObject = false;  // it follows the finger itself
 }
 
-void Level7Microscope::OnEnable() {
-  if (_dragGR) TouchDispatcher::Subscribe(_dragGR.get(), kTouchPriority);
-}
+void Level7Microscope::OnEnable() { _dragGR.Subscribe(); }
 
-void Level7Microscope::OnDisable() {
-  if (_dragGR) TouchDispatcher::Unsubscribe(_dragGR.get());
-}
+void Level7Microscope::OnDisable() { _dragGR.Unsubscribe(); }
 
 void Level7Microscope::InitializeAtChest(const GameObject& chest) {
   StopVisualCue(visualCue.get());

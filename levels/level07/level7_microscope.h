@@ -4,6 +4,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/input/drag_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level07/level7_interfaces.h"
 
 namespace pb {
@@ -70,7 +71,7 @@ class Level7Microscope : public Component, public IDragSubscriber {
   Vector3 PlaceBesideChest(const GameObject& chest) const;
   void FlyBack();
 
-  Ref<DragGestureRecognizer> _dragGR;
+  ActorTouch<DragGestureRecognizer> _dragGR;
   int _sortingOrder = 0;
   Vector3 _originalPosition;
   Vector3 _dragStartPosition;

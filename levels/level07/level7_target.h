@@ -8,6 +8,7 @@
 #include "engine/core/routine.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/press_subscription.h"
+#include "levels/common/actor_touch.h"
 #include "levels/common/drag_back.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
@@ -141,7 +142,7 @@ class Level7Target : public LangChanger,
   bool _toldMissingOffset = false;
 
   // The picture half.
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   PressSubscription _bubblePressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubbleHandler;

@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/level07/level7_spring_back.h"
@@ -17,10 +16,7 @@ void Level7Target::AwakePicture() {
   _initialPosition = transform().position();
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR)
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _dragAndPressGR.Take(*this, kTouchPriority);
   _dragBack = DragBack(*gameObject(), Level7SpringBack());
   _dragBack.SetHome(_initialPosition);
   StartRoutine("UpdateStartPosition");
@@ -45,7 +41,7 @@ void Level7Target::TakeBubbleRecognizer() {
 
 void Level7Target::OnEnable() {
   if (_bubblePressGR) _bubblePressGR.Subscribe();
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
+  _dragAndPressGR.Subscribe();
   if (loopingSFX != AudioClipID::NONE)
     if (auto* audio = AudioManager::Instance())
       audio->PlaySoundEffect(loopingSFX, sfxIdleVolume, true);
@@ -53,7 +49,7 @@ void Level7Target::OnEnable() {
 
 void Level7Target::OnDisable() {
   _bubblePressGR.Unsubscribe();
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
+  _dragAndPressGR.Unsubscribe();
   if (loopingSFX != AudioClipID::NONE)
     if (auto* audio = AudioManager::Instance()) audio->StopSoundEffect(loopingSFX);
 }

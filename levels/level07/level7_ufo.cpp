@@ -2,8 +2,6 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
@@ -17,10 +15,7 @@ void Level7Ufo::Describe(ClassBuilder<Level7Ufo>& c) {
 
 void Level7Ufo::Awake() {
   _initialLocalPosition = _originalPosition = transform().localPosition();
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR)
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _touch.Take(*this, kTouchPriority);
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _dragBack = DragBack(*gameObject(), {.speed = kFlightSpeed,
                                        .draggedSortingOrder = kSortingOrderWhenDragged,
@@ -29,14 +24,6 @@ void Level7Ufo::Awake() {
 }
 
 void Level7Ufo::Start() { HideBubble(); }
-
-void Level7Ufo::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
-
-void Level7Ufo::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
 
 void Level7Ufo::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
@@ -86,23 +73,6 @@ void Level7Ufo::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) 
   StopVisualCue();
   ReportTo(*this, eventsDelegate,
            [&](ILevel7UfoSubscriber& m) { m.Level7UfoWasPressed(*gameObject()); });
-}
-
-void Level7Ufo::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level7Ufo::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level7Ufo::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow((recognizer.currentTouchPoint() - recognizer.originalTouchPoint()).xy());
-}
-
-void Level7Ufo::DragEnded(DragAndPressGestureRecognizer&, GameObject&) {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
 }
 
 void Level7Ufo::DidMoveToStart() { _dragBack.RestoreSorting(); }

@@ -2,8 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "levels/common/drag_back.h"
+#include "levels/common/drag_back_actor.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -15,8 +14,8 @@ class SkeletonAnimation;
 // The UFO that throws the chest and speaks in symbols: its bubble is a
 // picture the manager shows and hides. Dragged, it flies back to where the
 // last relocation put it.
-class Level7Ufo : public Component, public IDragAndPressSubscriber, public IAudioAnimationTarget {
-  PB_COMPONENT(Level7Ufo, Component)
+class Level7Ufo : public DragBackActor, public IAudioAnimationTarget {
+  PB_COMPONENT(Level7Ufo, DragBackActor)
  public:
   static constexpr int kTouchPriority = 70;
   static constexpr int kSortingOrderWhenDragged = 55;
@@ -49,30 +48,21 @@ class Level7Ufo : public Component, public IDragAndPressSubscriber, public IAudi
   void StartTalkAnimation(AudioClipID clipID) override;
   void StopTalkAnimation(AudioClipID clipID) override;
 
-  void TrackingTouchStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragEnded(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void PressFailed(DragAndPressGestureRecognizer&, GameObject&) override {}
   void PressWasRecognized(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
 
   // The local position it flies back to.
   Vector3 originalPosition() const { return _originalPosition; }
-  DragAndPressGestureRecognizer* recognizer() const { return _dragAndPressGR.get(); }
+  DragAndPressGestureRecognizer* recognizer() const { return _touch.get(); }
 
  protected:
   void Awake() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
  private:
   void RelocateTo(Vector3 localPosition);
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
-  DragBack _dragBack;
   Vector3 _initialLocalPosition;
   Vector3 _originalPosition;
 };

@@ -3,8 +3,6 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
-#include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/particle_cue.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
@@ -29,10 +27,7 @@ void Level8Dadizi::Describe(ClassBuilder<Level8Dadizi>& c) {
 }
 
 void Level8Dadizi::Awake() {
-  _recognizer = GetComponent<DragAndPressGestureRecognizer>();
-  if (_recognizer)
-    _recognizer->gestureResultDelegate = this;
-  else
+  if (!_touch.Find(*this, kTouchPriority))
     Log::Warning("[Level8Dadizi] no drag-and-press recognizer: she takes no touches.");
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubble = GetComponent<TextBubbleHandler>();
@@ -48,14 +43,6 @@ Routine Level8Dadizi::UpdateStartPosition() {
   co_await ScreenWidthKnown();
   _dragBack.SetHome(ScreenStretch::Current().OnScreen(_dragBack.home()));
   transform().SetPosition(_dragBack.home());
-}
-
-void Level8Dadizi::OnEnable() {
-  if (_recognizer) TouchDispatcher::Subscribe(_recognizer.get(), kTouchPriority);
-}
-
-void Level8Dadizi::OnDisable() {
-  if (_recognizer) TouchDispatcher::Unsubscribe(_recognizer.get());
 }
 
 void Level8Dadizi::Start() {
@@ -101,12 +88,7 @@ void Level8Dadizi::PlayNecklaceVisualCue() {
 
 void Level8Dadizi::EnableDragging() {
   _dragBack.SetHome(transform().position());
-  if (_recognizer) _recognizer->dragEnabled = true;
-}
-
-void Level8Dadizi::MoveToStart() {
-  tween::Stop(gameObject());
-  _dragBack.FlyBack();
+  if (_touch) _touch->dragEnabled = true;
 }
 
 void Level8Dadizi::DidMoveToStart() { ReorderToBack(); }
@@ -117,17 +99,6 @@ void Level8Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObje
   PlayCue(visualCueSoft, false);
   _dragBack.FingerDown();
 }
-
-void Level8Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  tween::Stop(gameObject());
-  ReorderToFront();
-}
-
-void Level8Dadizi::DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject&) {
-  _dragBack.Follow(recognizer.dragAmount().xy());
-}
-
-void Level8Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { MoveToStart(); }
 
 void Level8Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
   PlayCue(visualCue, false);

@@ -5,8 +5,7 @@
 // she relays to the scene manager.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "levels/common/drag_back.h"
+#include "levels/common/drag_back_actor.h"
 #include "levels/level08/level8_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -18,12 +17,11 @@ class ParticleSystem;
 class SkeletonAnimation;
 class TextBubbleHandler;
 
-class Level8Dadizi : public Component,
-                     public IDragAndPressSubscriber,
+class Level8Dadizi : public DragBackActor,
                      public IAudioAnimationTarget,
                      public ILevel8DadiziBagSubscriber,
                      public ILevel8DadiziNecklaceSubscriber {
-  PB_COMPONENT(Level8Dadizi, Component)
+  PB_COMPONENT(Level8Dadizi, DragBackActor)
  public:
   static void Describe(ClassBuilder<Level8Dadizi>& c);
   static constexpr int kTouchPriority = 70;
@@ -50,19 +48,14 @@ class Level8Dadizi : public Component,
   void PlayNecklaceVisualCue();
   // Her present position becomes the place she flies back to.
   void EnableDragging();
-  void MoveToStart();
   void DidMoveToStart();
   void ReorderToBack();
   void ReorderToFront();
 
-  DragAndPressGestureRecognizer* recognizer() const { return _recognizer.get(); }
+  DragAndPressGestureRecognizer* recognizer() const { return _touch.get(); }
   Vector3 dragBackPoint() const { return _dragBack.home(); }
 
   void TrackingTouchStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragStarted(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragMoved(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void DragEnded(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
-  void PressFailed(DragAndPressGestureRecognizer&, GameObject&) override {}
   void PressWasRecognized(DragAndPressGestureRecognizer& recognizer, GameObject& target) override;
 
   void StartTalkAnimation(AudioClipID clipID) override;
@@ -73,18 +66,14 @@ class Level8Dadizi : public Component,
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _recognizer;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubble;
-  DragBack _dragBack;
 };
 
 }  // namespace pb

@@ -2,25 +2,19 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/render/particle_system.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/skeleton_sequence.h"
 
 namespace pb {
 
 void Level8DadiziBagObject::Awake() {
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
-  _dragGR = gameObject()->AddComponent<DragGestureRecognizer>();
-  _dragGR->gestureResultDelegate = this;
+  _dragGR.Take(*this, kTouchPriority);
   _restPosition = transform().position();
 }
 
-void Level8DadiziBagObject::OnEnable() {
-  if (_dragGR) TouchDispatcher::Subscribe(_dragGR.get(), kTouchPriority);
-}
+void Level8DadiziBagObject::OnEnable() { _dragGR.Subscribe(); }
 
-void Level8DadiziBagObject::OnDisable() {
-  if (_dragGR) TouchDispatcher::Unsubscribe(_dragGR.get());
-}
+void Level8DadiziBagObject::OnDisable() { _dragGR.Unsubscribe(); }
 
 void Level8DadiziBagObject::Init() {
   if (visualCue) visualCue->Stop();

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 
 namespace pb {
 
@@ -34,7 +35,7 @@ class Level8DadiziBagObject : public Component, public IDragSubscriber {
 
  private:
   Ref<SkeletonAnimation> _skeletonAnimation;
-  Ref<DragGestureRecognizer> _dragGR;
+  ActorTouch<DragGestureRecognizer> _dragGR;
   Vector3 _restPosition;
 };
 

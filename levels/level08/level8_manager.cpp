@@ -206,20 +206,11 @@ Routine Level8Manager::TransitionToPhase4() {
 }
 
 // The previous arrow of the first phase leads home, not to the alien level.
-Routine Level8Manager::GoToLevel7() {
-  LeaveFor(SceneExit::ToScene("Home"));
-  co_return;
-}
+Routine Level8Manager::GoToLevel7() { return Leave(SceneExit::ToScene("Home")); }
 
-Routine Level8Manager::GoToLevel8() {
-  LeaveFor(SceneExit::ToScene("Level8"));
-  co_return;
-}
+Routine Level8Manager::GoToLevel8() { return Leave(SceneExit::ToScene("Level8")); }
 
-Routine Level8Manager::GoToLevel9() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level9));
-  co_return;
-}
+Routine Level8Manager::GoToLevel9() { return Leave(SceneExit::ToLevel(LevelID::Level9)); }
 
 // ------------------------------------------------------------------ reports
 

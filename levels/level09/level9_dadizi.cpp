@@ -2,7 +2,6 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
@@ -24,10 +23,8 @@ void Level9Dadizi::Describe(ClassBuilder<Level9Dadizi>& c) {
 }
 
 void Level9Dadizi::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR) _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
-  _dragAndPressGR->dragEnabled = false;
+  _touch.Take(*this, kTouchPriority)->dragEnabled = false;
+  _stopsTweensWhenLetGo = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
   _originalPosition = transform().position();
@@ -37,33 +34,15 @@ void Level9Dadizi::Awake() {
   _dragBack.SetHome(_originalPosition);
 }
 
-void Level9Dadizi::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
-
-void Level9Dadizi::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
-
 void Level9Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);
 }
 
 void Level9Dadizi::SetPressEnabled(bool enabled) {
-  if (_dragAndPressGR) _dragAndPressGR->pressEnabled = enabled;
+  if (_touch) _touch->pressEnabled = enabled;
 }
 
 // ------------------------------------------------------------------ touches
-
-void Level9Dadizi::TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.FingerDown();
-}
-
-void Level9Dadizi::DragStarted(DragAndPressGestureRecognizer&, GameObject&) {
-  _dragBack.DragStarted();
-}
-
-void Level9Dadizi::DragEnded(DragAndPressGestureRecognizer&, GameObject&) { _dragBack.FlyBack(); }
 
 void Level9Dadizi::PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) {
   if (auto* d = eventsDelegate.get()) d->Level9DadiziWasPressed();

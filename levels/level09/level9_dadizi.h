@@ -4,8 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "levels/common/drag_back.h"
+#include "levels/common/drag_back_actor.h"
 #include "levels/level09/level9_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -16,10 +15,8 @@ class TextBubbleHandler;
 
 // Dadizi beside her broom: a tap asks for an enchantment; while one runs
 // her taps are off, and a touch only lifts her, to spring back home.
-class Level9Dadizi : public Component,
-                     public IDragAndPressSubscriber,
-                     public IAudioAnimationTarget {
-  PB_COMPONENT(Level9Dadizi, Component)
+class Level9Dadizi : public DragBackActor, public IAudioAnimationTarget {
+  PB_COMPONENT(Level9Dadizi, DragBackActor)
  public:
   static constexpr int kTouchPriority = 70;
   static constexpr int kSortingOrderWhenDragged = 3;
@@ -39,14 +36,10 @@ class Level9Dadizi : public Component,
   void SetPressEnabled(bool enabled);
   void DidMoveToStart() { _dragBack.RestoreSorting(); }
 
-  DragAndPressGestureRecognizer* dragAndPressGR() const { return _dragAndPressGR.get(); }
+  DragAndPressGestureRecognizer* dragAndPressGR() const { return _touch.get(); }
   Vector3 originalPosition() const { return _originalPosition; }
 
-  void TrackingTouchStarted(DragAndPressGestureRecognizer&, GameObject&) override;
-  void DragStarted(DragAndPressGestureRecognizer&, GameObject&) override;
   void DragMoved(DragAndPressGestureRecognizer&, GameObject&) override {}
-  void DragEnded(DragAndPressGestureRecognizer&, GameObject&) override;
-  void PressFailed(DragAndPressGestureRecognizer&, GameObject&) override {}
   void PressWasRecognized(DragAndPressGestureRecognizer&, GameObject&) override;
 
   void StartTalkAnimation(AudioClipID clipID) override;
@@ -54,15 +47,11 @@ class Level9Dadizi : public Component,
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
  private:
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubbleHandler;
-  DragBack _dragBack;
   Vector3 _originalPosition;
 };
 

@@ -125,14 +125,8 @@ Routine Level9Manager::Enchant(int enchantment, AudioClipID line) {
 
 // ------------------------------------------------------------------- exits
 
-Routine Level9Manager::GoToLevel8() {
-  LeaveFor(SceneExit::ToScene("Level8"));
-  co_return;
-}
+Routine Level9Manager::GoToLevel8() { return Leave(SceneExit::ToScene("Level8")); }
 
-Routine Level9Manager::GoToLevel10() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level10));
-  co_return;
-}
+Routine Level9Manager::GoToLevel10() { return Leave(SceneExit::ToLevel(LevelID::Level10)); }
 
 }  // namespace pb

@@ -261,19 +261,10 @@ std::string Level10Manager::PrevArrowRoutine() const {
   return _currentPhase == Level10Phase::Phase1 ? "GoToLevel9" : "GoToLevel10";
 }
 
-Routine Level10Manager::GoToLevel9() {
-  LeaveFor(SceneExit::ToScene("Level9"));
-  co_return;
-}
+Routine Level10Manager::GoToLevel9() { return Leave(SceneExit::ToScene("Level9")); }
 
-Routine Level10Manager::GoToLevel10() {
-  LeaveFor(SceneExit::ToScene("Level10"));
-  co_return;
-}
+Routine Level10Manager::GoToLevel10() { return Leave(SceneExit::ToScene("Level10")); }
 
-Routine Level10Manager::GoToLevel11() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level11));
-  co_return;
-}
+Routine Level10Manager::GoToLevel11() { return Leave(SceneExit::ToLevel(LevelID::Level11)); }
 
 }  // namespace pb

@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/particle_cue.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/skeleton_sequence.h"
@@ -42,9 +41,7 @@ float Level11Dadizi::TurnAngle(Vector3 from, Vector3 target) {
 }
 
 void Level11Dadizi::Awake() {
-  _recognizer = GetComponent<DragAndPressGestureRecognizer>();
-  if (_recognizer) {
-    _recognizer->gestureResultDelegate = this;
+  if (_recognizer.Find(*this, kTouchPriority)) {
     _recognizer->dragEnabled = false;  // every touch is a tap or nothing
   } else {
     Log::Warning("[Level11Dadizi] no drag-and-press recognizer: she takes no touches.");
@@ -69,13 +66,9 @@ Routine Level11Dadizi::UpdateStartPosition() {
 
 void Level11Dadizi::Start() { PlayCue(visualCueSoft, true); }
 
-void Level11Dadizi::OnEnable() {
-  if (_recognizer) TouchDispatcher::Subscribe(_recognizer.get(), kTouchPriority);
-}
+void Level11Dadizi::OnEnable() { _recognizer.Subscribe(); }
 
-void Level11Dadizi::OnDisable() {
-  if (_recognizer) TouchDispatcher::Unsubscribe(_recognizer.get());
-}
+void Level11Dadizi::OnDisable() { _recognizer.Unsubscribe(); }
 
 void Level11Dadizi::OnDestroy() {
   if (auto* audio = AudioManager::Instance()) audio->ClearAnimationTarget(this);

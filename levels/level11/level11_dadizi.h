@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/press_subscription.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level11/level11_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 
@@ -73,7 +74,7 @@ class Level11Dadizi : public Component, public IDragAndPressSubscriber, public I
   GameObject* TakeBall();
   void TurnTo(float degrees);
 
-  Ref<DragAndPressGestureRecognizer> _recognizer;
+  ActorTouch<DragAndPressGestureRecognizer> _recognizer;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubble;
   Ref<Renderer> _renderer;

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "levels/common/actor_line.h"
 #include "levels/level11/level11_dadizi.h"
 #include "levels/level11/level11_flying_taps.h"
 #include "levels/level11/level11_score_panel.h"
@@ -27,11 +28,7 @@ constexpr A kScaredCrowdLines[] = {A::LEVEL11_DIALOG_STONES_SCARED_1,
                                    A::LEVEL11_DIALOG_STONES_SCARED_3};
 constexpr A kBirdLines[] = {A::LEVEL8_DIALOG_BIRD_WRONG_1, A::LEVEL8_DIALOG_BIRD_WRONG_2};
 
-struct CrowdText {
-  A clip;
-  T text;
-};
-constexpr CrowdText kCrowdTexts[] = {
+constexpr ActorLine kCrowdTexts[] = {
     {A::LEVEL11_DIALOG_STONES_1, T::LEVEL11_STONES_1},
     {A::LEVEL11_DIALOG_STONES_2, T::LEVEL11_STONES_2},
     {A::LEVEL11_DIALOG_STONES_3, T::LEVEL11_STONES_3},
@@ -171,9 +168,8 @@ void Level11Manager::PlayCrowdLine() {
 }
 
 void Level11Manager::StartTalkAnimation(AudioClipID clipID) {
-  const auto* entry = std::find_if(std::begin(kCrowdTexts), std::end(kCrowdTexts),
-                                   [clipID](const CrowdText& c) { return c.clip == clipID; });
-  if (entry == std::end(kCrowdTexts) || !crowdTextBubbleHandler) return;
+  const ActorLine* entry = FindLine(kCrowdTexts, clipID);
+  if (!entry || !crowdTextBubbleHandler) return;
   crowdTextBubbleHandler->SetText(entry->text);
   crowdTextBubbleHandler->ShowBubble();
   const Vector3 place = kCrowdTextBubblePositions[size_t(_currentCrowdTextBubblePositionIndex % 3)];
@@ -198,14 +194,8 @@ void Level11Manager::PrevLevelButtonWasTapped() {
   StoryLevelManager::PrevLevelButtonWasTapped();
 }
 
-Routine Level11Manager::GoToLevel10() {
-  LeaveFor(SceneExit::ToScene("Level10"));
-  co_return;
-}
+Routine Level11Manager::GoToLevel10() { return Leave(SceneExit::ToScene("Level10")); }
 
-Routine Level11Manager::GoToLevel12() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level12));
-  co_return;
-}
+Routine Level11Manager::GoToLevel12() { return Leave(SceneExit::ToLevel(LevelID::Level12)); }
 
 }  // namespace pb

@@ -7,7 +7,6 @@
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
@@ -28,19 +27,12 @@ void Level12Fireworks::Describe(ClassBuilder<Level12Fireworks>& c) {
 void Level12Fireworks::Awake() {
   _sectionDeviationRange = (_maxAngleDeviation - _minAngleDeviation) / kSections;
   _rng = Random::NewGenerator();
-  _dragGR = GetComponent<DragGestureRecognizer>();
-  if (!_dragGR) _dragGR = gameObject()->AddComponent<DragGestureRecognizer>();
-  _dragGR->shouldMoveObject = false;
-  _dragGR->gestureResultDelegate = this;
+  _dragGR.Take(*this, kTouchPriority)->shouldMoveObject = false;
 }
 
-void Level12Fireworks::OnEnable() {
-  if (_dragGR) TouchDispatcher::Subscribe(_dragGR.get(), kTouchPriority);
-}
+void Level12Fireworks::OnEnable() { _dragGR.Subscribe(); }
 
-void Level12Fireworks::OnDisable() {
-  if (_dragGR) TouchDispatcher::Unsubscribe(_dragGR.get());
-}
+void Level12Fireworks::OnDisable() { _dragGR.Unsubscribe(); }
 
 void Level12Fireworks::Start() { StartRoutine("RunFireworks"); }
 

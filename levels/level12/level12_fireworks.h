@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/input/drag_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level12/level12_interfaces.h"
 
 namespace pb {
@@ -71,7 +72,7 @@ class Level12Fireworks : public Component, public IDragSubscriber {
   void Launch();
   void PlaceSparkles(const DragGestureRecognizer& recognizer);
 
-  Ref<DragGestureRecognizer> _dragGR;
+  ActorTouch<DragGestureRecognizer> _dragGR;
   RandomGenerator _rng;
   bool _loggedNoTemplates = false;
 };

@@ -128,14 +128,8 @@ Routine Level12Manager::BirdLooping() {
 
 // ------------------------------------------------------------------- exits
 
-Routine Level12Manager::GoToLevel11() {
-  LeaveFor(SceneExit::ToScene("Level11"));
-  co_return;
-}
+Routine Level12Manager::GoToLevel11() { return Leave(SceneExit::ToScene("Level11")); }
 
-Routine Level12Manager::GoToLevel13() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level13));
-  co_return;
-}
+Routine Level12Manager::GoToLevel13() { return Leave(SceneExit::ToLevel(LevelID::Level13)); }
 
 }  // namespace pb

@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "levels/common/actor_line.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "narration/audio/audio_manager.h"
@@ -14,12 +15,7 @@ namespace {
 using A = AudioClipID;
 using T = TextID;
 
-struct Line {
-  A clip;
-  T text;
-};
-
-constexpr Line kLines[] = {
+constexpr ActorLine kLines[] = {
     {A::LEVEL13_DIALOG_DADIZI_WOW_1, T::LEVEL13_DADIZI_WOW_1},
     {A::LEVEL13_DIALOG_DADIZI_WOW_2, T::LEVEL13_DADIZI_WOW_2},
     {A::LEVEL13_DIALOG_DADIZI_HALLO, T::LEVEL13_DADIZI_HALLO},
@@ -29,12 +25,6 @@ constexpr Line kLines[] = {
 };
 // The first three are her exclamations, in their order.
 constexpr int kExclamations = 3;
-
-const Line* LineOf(AudioClipID clip) {
-  for (const Line& line : kLines)
-    if (line.clip == clip) return &line;
-  return nullptr;
-}
 
 bool IsExclamation(AudioClipID clip) {
   for (int i = 0; i < kExclamations; ++i)
@@ -105,7 +95,7 @@ bool Level13Dadizi::SayText(TextID textID) {
 }
 
 void Level13Dadizi::StartTalkAnimation(AudioClipID clipID) {
-  const Line* line = LineOf(clipID);
+  const ActorLine* line = FindLine(kLines, clipID);
   if (!line) {
     // Only her own lines have a subtitle here.
     Log::Error("[Level13Dadizi] no line of hers: " + std::string(ToString(clipID)));
@@ -119,7 +109,7 @@ void Level13Dadizi::StartTalkAnimation(AudioClipID clipID) {
 }
 
 void Level13Dadizi::StopTalkAnimation(AudioClipID clipID) {
-  if (!LineOf(clipID)) return;
+  if (!FindLine(kLines, clipID)) return;
   _isBusy = false;
   PlayIdle();
   if (_textBubbleHandler) _textBubbleHandler->HideBubble();

@@ -371,22 +371,17 @@ Routine Level13Manager::TransitionToPhase2() {
   co_await ChangePhase(change);
 }
 
+// The scene before the fireworks' square: a working level to land in.
 Routine Level13Manager::GoToLevel12() {
   Log::Info("Go to prev level.");
-  // The scene before the fireworks' square: a working level to land in.
-  LeaveFor(SceneExit::ToScene("Level11"));
-  co_return;
+  return Leave(SceneExit::ToScene("Level11"));
 }
 
 Routine Level13Manager::GoToLevel13() {
   Log::Info("Go to prev level.");
-  LeaveFor(SceneExit::ToScene("Level13"));
-  co_return;
+  return Leave(SceneExit::ToScene("Level13"));
 }
 
-Routine Level13Manager::GoToLevel14() {
-  LeaveFor(SceneExit::ToLevel(LevelID::Level14));
-  co_return;
-}
+Routine Level13Manager::GoToLevel14() { return Leave(SceneExit::ToLevel(LevelID::Level14)); }
 
 }  // namespace pb

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "narration/audio/audio_manager.h"
@@ -27,9 +26,7 @@ void PlaySfx(AudioClipID clip) {
 // ------------------------------------------------------------------- Santa
 
 void Level13Santa::Awake() {
-  _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
-  _dragAndPressGR->pressEnabled = false;
+  _dragAndPressGR.Take(*this, kDragPriority)->pressEnabled = false;
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
 }
@@ -45,13 +42,12 @@ void Level13Santa::Start() {
 
 void Level13Santa::OnEnable() {
   if (!_dragAndPressGR) return;
-  TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-  TouchDispatcher::Subscribe(_dragAndPressGR.get(), kDragPriority);
+  _dragAndPressGR.Subscribe();
   _bagPressGR.Subscribe();
 }
 
 void Level13Santa::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
+  _dragAndPressGR.Unsubscribe();
   _bagPressGR.Unsubscribe();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/routine.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/press_subscription.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level13/level13_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 #include "narration/text/text_id.h"
@@ -72,7 +73,7 @@ class Level13Santa : public Component,
   void OnDestroy() override;
 
  private:
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   PressSubscription _bagPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<TextBubbleHandler> _textBubbleHandler;

@@ -238,10 +238,7 @@ std::string Level14Manager::PrevArrowRoutine() const {
   return "GoToLevel13";
 }
 
-Routine Level14Manager::GoToLevel13() {
-  LeaveFor(SceneExit::ToScene("Level13"));
-  co_return;
-}
+Routine Level14Manager::GoToLevel13() { return Leave(SceneExit::ToScene("Level13")); }
 
 Routine Level14Manager::GoToLevel15() {
   const SceneExit credits = SceneExit::ToScene("Credits");

@@ -30,17 +30,8 @@ TextBubbleHandler* OwnBubble(Engine& e, GameObject* owner, GameObject* ui, Vecto
 
 namespace {
 
-// A speaking actor drawn by a skeleton, with a tap collider over its body.
-GameObject* Actor(Engine& e, const char* name, Vector2 at, const char* skeleton, int order,
-                  Vector2 size) {
-  GameObject* o = e.CreateObject(name);
-  o->transform().SetPosition(at);
-  AddSkeleton(o, skeleton, "idle", order);
-  auto* box = o->AddComponent<BoxCollider2D>();
-  box->size = size;
-  box->offset = {0, size.y / 2};
-  return o;
-}
+// The speaking actors' tap boxes cover their bodies, up from their feet.
+constexpr ActorStance kStanding{.boxOnFeet = true};
 
 void BuildSky(Engine& e) {
   PlaceSprite(e, "NightSky", "Level5/Images/night_sky", {0, 0}, kWidestViewSize, -50);
@@ -52,8 +43,8 @@ void BuildSky(Engine& e) {
 }
 
 void BuildPhase1(Engine& e, GameObject* ui, Level5Manager& m) {
-  GameObject* dadizi =
-      Actor(e, "Dadizi", {-640, -460}, "Level5/Animations/dadizi", 25, {300, 560});
+  GameObject* dadizi = SkeletalActor(e, "Dadizi", "Level5/Animations/dadizi", {-640, -460},
+                                     {300, 560}, 25, nullptr, kStanding);
   dadizi->AddComponent<PressGestureRecognizer>();
   OwnBubble(e, dadizi, ui, {260, 700, 0});
   auto* script = dadizi->AddComponent<Level5DadiziScript>();
@@ -82,7 +73,8 @@ void BuildPhase1(Engine& e, GameObject* ui, Level5Manager& m) {
 void BuildVisitors(Engine& e, GameObject* ui, Level5Manager& m) {
   // Bee and UFO wait beyond the right edge; their homes lie above the
   // numbers' columns.
-  GameObject* bee = Actor(e, "Bee", {430, 470}, "Level5/Animations/bee", 4, {170, 150});
+  GameObject* bee = SkeletalActor(e, "Bee", "Level5/Animations/bee", {430, 470}, {170, 150}, 4,
+                                  nullptr, kStanding);
   OwnBubble(e, bee, ui, {-260, 260, 0});
   auto* beeScript = bee->AddComponent<Level5Bee>();
   beeScript->startPosition = {1350, 600, 0};
@@ -90,7 +82,8 @@ void BuildVisitors(Engine& e, GameObject* ui, Level5Manager& m) {
   bee->SetActive(false);
   m.bee = bee;
 
-  GameObject* ufo = Actor(e, "Ufo", {-430, 480}, "Level5/Animations/ufo", 4, {240, 150});
+  GameObject* ufo = SkeletalActor(e, "Ufo", "Level5/Animations/ufo", {-430, 480}, {240, 150}, 4,
+                                  nullptr, kStanding);
   OwnBubble(e, ufo, ui, {280, 250, 0});
   auto* ufoScript = ufo->AddComponent<Level5Ufo>();
   ufoScript->startPosition = {1350, 250, 0};
@@ -99,7 +92,8 @@ void BuildVisitors(Engine& e, GameObject* ui, Level5Manager& m) {
   m.ufo = ufo;
 
   // The fairy's points do not stretch: her start lies beyond any screen.
-  GameObject* fairy = Actor(e, "Fairy", {-560, -500}, "Level5/Animations/fairy", 45, {220, 320});
+  GameObject* fairy = SkeletalActor(e, "Fairy", "Level5/Animations/fairy", {-560, -500}, {220, 320},
+                                    45, nullptr, kStanding);
   Bubble(e, fairy, ui, {600, 900, 0});
   auto* fairyScript = fairy->AddComponent<Level5Fairy>();
   fairyScript->startPosition = {-1900, 700, 0};

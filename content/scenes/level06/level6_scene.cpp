@@ -34,18 +34,9 @@
 namespace pb {
 namespace {
 
-// An actor drawn by its skeleton at `at`, touched on a box of `size` that
-// stands on its feet.
-GameObject* Actor(Engine& e, const char* name, const char* skeleton, const char* animation,
-                  Vector2 at, Vector2 size, int order, GameObject* parent = nullptr) {
-  GameObject* o = e.CreateObject(name, parent);
-  parent ? o->transform().SetLocalPosition(at) : o->transform().SetPosition(at);
-  AddSkeleton(o, skeleton, animation, order);
-  auto* box = o->AddComponent<BoxCollider2D>();
-  box->size = size;
-  box->offset = {0, size.y / 2};
-  return o;
-}
+// The actors' tap boxes stand on their feet; under a phase's holder they
+// are placed in its space.
+constexpr ActorStance kStanding{.boxOnFeet = true, .atLocalPosition = true};
 
 // A tap cue riding on `owner`, at `local` in its coordinates.
 ParticleSystem* CueOn(Engine& e, const char* name, GameObject* owner, Vector2 local) {
@@ -78,15 +69,15 @@ void BuildLevel6Scene(Engine& e) {
 
   // ---- phase 1: Dadizi, the worm and the sign ----
   PlaceSprite(e, "Background", "Level6/Images/background", {0, 0}, kWidestViewSize, -40);
-  GameObject* dadizi = Actor(e, "Dadizi", "Level6/Animations/dadizi", "idle", {-350, -520},
-                             {300, 520}, 20);
+  GameObject* dadizi = SkeletalActor(e, "Dadizi", "Level6/Animations/dadizi", {-350, -520},
+                                     {300, 520}, 20, nullptr, kStanding);
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
   Bubble(e, dadizi, ui, {0, 640, 0});
   auto* dadiziScript = dadizi->AddComponent<Level6Dadizi>();
   dadiziScript->visualCue = CueOn(e, "DadiziVisualCue", dadizi, {0, 260});
 
-  GameObject* worm = Actor(e, "Worm", "Level6/Animations/worm", "idle", {250, -640}, {240, 160},
-                           22);
+  GameObject* worm = SkeletalActor(e, "Worm", "Level6/Animations/worm", {250, -640}, {240, 160}, 22,
+                                   nullptr, kStanding);
   worm->AddComponent<PressGestureRecognizer>();
   Bubble(e, worm, ui, {150, 320, 0});
   auto* wormScript = worm->AddComponent<Level6Worm>();
@@ -114,8 +105,9 @@ void BuildLevel6Scene(Engine& e) {
     }
   }
 
-  GameObject* mailman = Actor(e, "Mailman", "Level6/Animations/mailman", "cycling", {1500, -391},
-                              {360, 420}, 25, phase2);
+  GameObject* mailman =
+      SkeletalActor(e, "Mailman", "Level6/Animations/mailman", {1500, -391}, {360, 420}, 25, phase2,
+                    {.animation = "cycling", .boxOnFeet = true, .atLocalPosition = true});
   mailman->transform().SetLocalScale({0.5f, 0.5f, 1});
   PlaceSprite(e, "Basket", "Level6/Images/mailman_basket", {60, 120}, {160, 90}, 26, mailman);
   mailman->AddComponent<DragAndPressGestureRecognizer>();
@@ -124,8 +116,8 @@ void BuildLevel6Scene(Engine& e) {
   auto* mailmanScript = mailman->AddComponent<Level6Mailman>();
   mailmanScript->visualCue = CueOn(e, "MailmanVisualCue", mailman, {0, 300});
 
-  GameObject* ufo = Actor(e, "Ufo", "Level6/Animations/ufo", "idle", {1500, 545}, {360, 220}, 25,
-                          phase2);
+  GameObject* ufo = SkeletalActor(e, "Ufo", "Level6/Animations/ufo", {1500, 545}, {360, 220}, 25,
+                                  phase2, kStanding);
   ufo->transform().SetLocalScale({0.5f, 0.5f, 1});
   ufo->AddComponent<DragAndPressGestureRecognizer>();
   SendOffArea(ufo, {{-2400, 100, 2000, 900}});
@@ -156,16 +148,16 @@ void BuildLevel6Scene(Engine& e) {
   chinaScript->visualCue = CueOn(e, "ChinaVisualCue", china, {0, 150});
 
   // Above its place, off screen, until it peeps in.
-  GameObject* head = Actor(e, "DadiziHead", "Level6/Animations/dadizi_head", "idle", {-615, 1100},
-                           {260, 260}, 28, phase2);
+  GameObject* head = SkeletalActor(e, "DadiziHead", "Level6/Animations/dadizi_head", {-615, 1100},
+                                   {260, 260}, 28, phase2, kStanding);
   head->AddComponent<PressGestureRecognizer>();
   Bubble(e, head, ui, {420, -80, 0});
   auto* headScript = head->AddComponent<Level6DadiziHead>();
   headScript->visualCue = CueOn(e, "DadiziHeadVisualCue", head, {0, 120});
 
   // The bag: its body under the letter at the mouth, its front parts over it.
-  GameObject* bag = Actor(e, "Bag", "Level6/Animations/bag", "idle", {-420, -600}, {300, 300}, 45,
-                          phase2);
+  GameObject* bag = SkeletalActor(e, "Bag", "Level6/Animations/bag", {-420, -600}, {300, 300}, 45,
+                                  phase2, kStanding);
   bag->transform().SetLocalScale({0.5f, 0.5f, 1});
   GameObject* bagFront =
       PlaceSprite(e, "BagFront", "Level6/Images/bag_front", {0, 90}, {300, 180}, 60, bag)

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/backend/sdl/placeholder.h"
+#include "engine/backend/sdl/trail_runs.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/hole_overlay.h"
@@ -90,6 +92,7 @@ void SdlPainter::Paint(Engine& engine, int w, int h) {
   for (Drawable* d : engine.Service<DrawList>().Collect()) Draw(*d, now);
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+  textures_.EndFrame();
 }
 
 void SdlPainter::SetClip(const SDL_Rect* mask) {
@@ -164,9 +167,25 @@ bool SdlPainter::AxisAlignedQuad(const Vector2 (&p)[4], SDL_Color c, SDL_Texture
   int flip = SDL_FLIP_NONE;
   if ((p[3].x < p[0].x) != flipX) flip |= SDL_FLIP_HORIZONTAL;
   if ((p[1].y > p[0].y) != flipY) flip |= SDL_FLIP_VERTICAL;
+  int tw = 0, th = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+  // Within a pixel of its own size (texts rendered at their size, say) a
+  // picture is copied, not stretched.
+  if (std::abs(rect.w - tw) <= 1 && std::abs(rect.h - th) <= 1) rect.w = tw, rect.h = th;
+  bool opaque = c.a == 255 && textures_.opaque(texture);
+  if (rect.w != tw || rect.h != th || flip != SDL_FLIP_NONE) {
+    if (SDL_Texture* fitted = textures_.Fitted(texture, rect.w, rect.h, flip)) {
+      texture = fitted;
+      flip = SDL_FLIP_NONE;
+    }
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0, nullptr, SDL_RendererFlip(flip));
+  SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopy(renderer_, texture, nullptr, &rect);
+  else
+    SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0, nullptr, SDL_RendererFlip(flip));
   return true;
 }
 
@@ -315,21 +334,30 @@ void SdlPainter::DrawTrail(TrailRenderer& trail, double now) {
   if (points.size() < 2) return;
   Color tint = trail.drawColor();
   float ppu = view_->pixelsPerUnit();
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
   auto along = [&](const TrailRenderer::Point& p) {
     return trail.time > 0 ? Mathf::Clamp01(float((now - p.birth) / trail.time)) : 0.0f;
   };
-  for (size_t i = 1; i < points.size(); ++i) {
-    Vector2 a = view_->ToPixels(points[i - 1].position), b = view_->ToPixels(points[i].position);
+  auto halfWidth = [&](float f) {
+    return std::max(0.5f, Mathf::Lerp(trail.startWidth, trail.endWidth, f) * ppu / 2);
+  };
+  trailPixels_.clear();
+  for (const auto& p : points) trailPixels_.push_back({view_->ToPixels(p.position), along(p)});
+  std::vector<size_t>& kept = trailKept_;
+  TrailRuns(trailPixels_, halfWidth(0) + halfWidth(1), kept);
+  std::vector<SDL_Vertex>& vertices = trailVertices_;
+  std::vector<int>& indices = trailIndices_;
+  vertices.clear();
+  indices.clear();
+  for (size_t i = 1; i < kept.size(); ++i) {
+    const TrailPixel& pa = trailPixels_[kept[i - 1]];
+    const TrailPixel& pb = trailPixels_[kept[i]];
+    Vector2 a = pa.at, b = pb.at;
     Vector2 d = (b - a).normalized();
     if (d == Vector2{}) continue;
     Vector2 n{-d.y, d.x};
-    float fa = along(points[i - 1]), fb = along(points[i]);
-    float wa = std::max(0.5f, Mathf::Lerp(trail.startWidth, trail.endWidth, fa) * ppu / 2);
-    float wb = std::max(0.5f, Mathf::Lerp(trail.startWidth, trail.endWidth, fb) * ppu / 2);
-    SDL_Color ca = ToSdl(Color::Lerp(trail.startColor, trail.endColor, fa) * tint);
-    SDL_Color cb = ToSdl(Color::Lerp(trail.startColor, trail.endColor, fb) * tint);
+    float wa = halfWidth(pa.along), wb = halfWidth(pb.along);
+    SDL_Color ca = ToSdl(Color::Lerp(trail.startColor, trail.endColor, pa.along) * tint);
+    SDL_Color cb = ToSdl(Color::Lerp(trail.startColor, trail.endColor, pb.along) * tint);
     int base = int(vertices.size());
     vertices.push_back({{a.x + n.x * wa, a.y + n.y * wa}, ca, {0, 0}});
     vertices.push_back({{a.x - n.x * wa, a.y - n.y * wa}, ca, {0, 0}});

@@ -9,10 +9,12 @@
 #include "engine/backend/sdl/screen_view.h"
 #include "engine/backend/sdl/text_renderer.h"
 #include "engine/backend/sdl/texture_cache.h"
+#include "engine/backend/sdl/trail_runs.h"
 #include "engine/core/engine.h"
 
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
+#include <SDL_render.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -64,6 +66,7 @@ class SdlPainter {
   void DrawParticles(ParticleSystemRenderer& renderer);
   void DrawTrail(TrailRenderer& trail, double now);
   void DrawOverlay(Renderer& renderer);
+
   void DrawCanvas(Canvas& canvas);
   void DrawCanvasTree(Transform& node, Canvas& root);
   void DrawGraphic(Graphic& graphic);
@@ -98,6 +101,11 @@ class SdlPainter {
     std::vector<float> spans;
   };
   OverlayPicture overlay_;
+  // Reused from frame to frame.
+  std::vector<TrailPixel> trailPixels_;
+  std::vector<size_t> trailKept_;
+  std::vector<SDL_Vertex> trailVertices_;
+  std::vector<int> trailIndices_;
 };
 
 }  // namespace pb

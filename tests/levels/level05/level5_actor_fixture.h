@@ -5,15 +5,10 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/audio/audio_service.h"
-#include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/render/mesh_renderer.h"
-#include "framework/scene/camera_manager.h"
-#include "framework/scene/settings_store.h"
 #include "levels/level05/level5_interfaces.h"
-#include "narration/audio/audio_manager.h"
-#include "tests/framework/input/touch_test_support.h"
+#include "tests/levels/actor_scene.h"
 #include "tests/levels/track_zero.h"
 
 namespace pb::test::level5 {
@@ -47,21 +42,8 @@ inline SkeletonDataAsset Level5Skeleton() {
   return data;
 }
 
-// A touch scene with the scene's audio manager; voices and effects take their
-// lengths from the committed manifest.
-class Level5ActorScene : public TouchScene {
+class Level5ActorScene : public ActorScene<Level5Reports> {
  public:
-  Level5ActorScene() {
-    SettingsStore::Save({});
-    EXPECT_TRUE(
-        ClipLengthManifest::Load(PB_TEST_FIXTURES "/../../content/manifest/clip_lengths.txt"));
-    camera->gameObject()->AddComponent<CameraManager>();
-    engine.Service<AudioService>();
-    audio = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    reports = engine.CreateObject("Manager")->AddComponent<Level5Reports>();
-  }
-  ~Level5ActorScene() override { ClipLengthManifest::Reset(); }
-
   // An object whose skeleton has its data before it wakes.
   GameObject* SkeletonObject(const std::string& name, Vector3 at = {}) {
     Engine::BuildScope scope(engine);
@@ -71,16 +53,6 @@ class Level5ActorScene : public TouchScene {
     o->AddComponent<SkeletonAnimation>()->SetSkeletonData(Level5Skeleton());
     return o;
   }
-  void Run(double seconds) {
-    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) engine.Step(kFrame);
-  }
-  bool Speaking(AudioClipID clip) const {
-    const AudioItem* item = audio->currentAudioItem();
-    return item && !item->clipIDs.empty() && item->clipIDs.front() == clip;
-  }
-
-  AudioManager* audio = nullptr;
-  Level5Reports* reports = nullptr;
 };
 
 }  // namespace pb::test::level5

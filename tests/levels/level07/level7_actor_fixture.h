@@ -5,19 +5,15 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/audio/audio_service.h"
-#include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "framework/input/press_gesture_recognizer.h"
-#include "framework/scene/camera_manager.h"
-#include "framework/scene/settings_store.h"
 #include "levels/level07/level7_interfaces.h"
 #include "narration/audio/audio_manager.h"
 #include "narration/text/text_bubble_handler.h"
-#include "tests/framework/input/touch_test_support.h"
+#include "tests/levels/actor_scene.h"
 #include "tests/levels/track_zero.h"
 
 namespace pb::test::level7 {
@@ -69,21 +65,8 @@ inline const SkeletonDataAsset& Level7PlainSkeleton() {
   return data;
 }
 
-// A touch scene with the scene's audio manager and camera manager; voices
-// and effects take their lengths from the committed manifest.
-class Level7ActorScene : public TouchScene {
+class Level7ActorScene : public ActorScene<Level7Reports> {
  public:
-  Level7ActorScene() {
-    SettingsStore::Save({});
-    EXPECT_TRUE(
-        ClipLengthManifest::Load(PB_TEST_FIXTURES "/../../content/manifest/clip_lengths.txt"));
-    camera->gameObject()->AddComponent<CameraManager>();
-    engine.Service<AudioService>();
-    audio = engine.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    reports = engine.CreateObject("Manager")->AddComponent<Level7Reports>();
-  }
-  ~Level7ActorScene() override { ClipLengthManifest::Reset(); }
-
   // An object with a renderer, a box collider and, when asked, a skeleton
   // that has its data before the object wakes.
   GameObject* Actor(const std::string& name, Vector3 at, Vector2 size = {100, 100},
@@ -104,9 +87,6 @@ class Level7ActorScene : public TouchScene {
                              ->AddComponent<Text>();
     return bubble;
   }
-  void Run(double seconds) {
-    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) engine.Step(kFrame);
-  }
   // A finger down at `from`, through `to` in steps, and up there.
   void DragTo(Vector2 from, Vector2 to, int steps = 6) {
     Begin(from);
@@ -117,13 +97,6 @@ class Level7ActorScene : public TouchScene {
     Begin(at);
     End(at);
   }
-  bool Speaking(AudioClipID clip) const {
-    const AudioItem* item = audio->currentAudioItem();
-    return item && !item->clipIDs.empty() && item->clipIDs.front() == clip;
-  }
-
-  AudioManager* audio = nullptr;
-  Level7Reports* reports = nullptr;
 };
 
 }  // namespace pb::test::level7
