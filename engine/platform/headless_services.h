@@ -18,13 +18,11 @@ class HeadlessScreen : public Screen {
  public:
   int widthPixels = 2048;
   int heightPixels = 1536;
-  bool onScreenKeyboard = true;
   std::vector<bool> neverSleepCalls;
 
   int width() const override { return widthPixels; }
   int height() const override { return heightPixels; }
   bool neverSleep() const override { return neverSleep_; }
-  bool hasOnScreenKeyboard() const override { return onScreenKeyboard; }
 
  protected:
   void ApplyNeverSleep(bool neverSleep) override;

@@ -14,9 +14,6 @@ class Screen {
   // (false: back to the system's sleep timeout). Tells onNeverSleep first.
   void SetNeverSleep(bool neverSleep);
   virtual bool neverSleep() const = 0;
-  // Whether typing opens a keyboard drawn over the lower part of the screen, as
-  // on a phone; a desktop window is typed into from a real keyboard.
-  virtual bool hasOnScreenKeyboard() const { return true; }
 
   // Lets the scenario runner report the switch whatever the backend.
   std::function<void(bool)> onNeverSleep;

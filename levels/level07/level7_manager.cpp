@@ -6,7 +6,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
-#include "engine/platform/platform.h"
 #include "engine/tween/tween.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/find_actor.h"
@@ -271,10 +270,6 @@ bool Level7Manager::AllMachineWordsLocked() const {
 
 void Level7Manager::ShowKeyboardFor(GameObject& target) {
   if (!editableObjectsHolder) return;
-  // Nothing covers the fields when the keys are real: lifting would only push
-  // the pictures and the machine's handle off the top of the window.
-  auto& screen = Platform::Get().screen;
-  if (screen && !screen->hasOnScreenKeyboard()) return;
   auto* picture = target.GetComponent<Level7Target>();
   const float y = picture ? Level7KeyboardLift::ForPicture(picture->positionWithBubble.y)
                           : Level7KeyboardLift::ForMachine();

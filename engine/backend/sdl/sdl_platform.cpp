@@ -10,7 +10,6 @@ namespace pb {
 
 int SdlScreen::width() const { return window_.pixelWidth(); }
 int SdlScreen::height() const { return window_.pixelHeight(); }
-bool SdlScreen::hasOnScreenKeyboard() const { return SDL_HasScreenKeyboardSupport(); }
 
 void SdlScreen::ApplyNeverSleep(bool neverSleep) {
   neverSleep_ = neverSleep;

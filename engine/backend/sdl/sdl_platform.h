@@ -30,7 +30,6 @@ class SdlScreen : public Screen {
   int width() const override;
   int height() const override;
   bool neverSleep() const override { return neverSleep_; }
-  bool hasOnScreenKeyboard() const override;
 
  protected:
   void ApplyNeverSleep(bool neverSleep) override;

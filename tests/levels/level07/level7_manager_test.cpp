@@ -4,8 +4,6 @@
 #include <string>
 
 #include "engine/core/engine.h"
-#include "engine/platform/headless_services.h"
-#include "engine/platform/platform.h"
 #include "engine/ui/text.h"
 #include "levels/level06/level6_bag.h"
 #include "levels/level07/level7_machine.h"
@@ -275,20 +273,6 @@ TEST_F(Level7Test, TypingLiftsTheHolderForTheFieldAndEndingBringsItBack) {
   Tap(lili->inputField->gameObject()->transform().position().xy());
   Seconds(0.4);
   EXPECT_FLOAT_EQ(HolderY(), 502 - lili->positionWithBubble.y);
-}
-
-TEST_F(Level7Test, WithoutAnOnScreenKeyboardTypingLeavesTheFieldsWhereTheyAre) {
-  auto* screen = dynamic_cast<HeadlessScreen*>(Platform::Get().screen.get());
-  ASSERT_TRUE(screen);
-  screen->onScreenKeyboard = false;
-  ASSERT_TRUE(Arrows("NN"));
-  auto* machine = m->machine->GetComponent<Level7Machine>();
-  m->Level7TargetInputFieldStartedEditing(*m->molecule);
-  Seconds(0.3);
-  EXPECT_FLOAT_EQ(HolderY(), 0);
-  m->Level7MachineInputFieldStartedEditing(*machine->machineInputs[0]);
-  Seconds(0.3);
-  EXPECT_FLOAT_EQ(HolderY(), 0);
 }
 
 // ------------------------------------------------------------ the hints
