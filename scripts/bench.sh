@@ -21,10 +21,10 @@ trap 'rm -f "$out"' EXIT
 
 # Window figures under a virtual display when there is none.
 window() {
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || ! command -v xvfb-run >/dev/null; then
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     "$@"
   else
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+    tests/sdl/with_virtual_display.sh "$@"
   fi
 }
 {
