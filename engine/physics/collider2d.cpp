@@ -52,7 +52,9 @@ void Collider2D::OnEnable() { engine().Service<Physics2DService>(); }
 
 const Shape2D& Collider2D::cachedWorldShape() const {
   // Every field is compared (no short cut), so each is remembered.
-  bool fieldsChanged = !cache_.valid | ShapeFieldsChanged() | Differs(cache_.offset, offset);
+  bool shapeChanged = ShapeFieldsChanged();
+  bool offsetChanged = Differs(cache_.offset, offset);
+  bool fieldsChanged = !cache_.valid || shapeChanged || offsetChanged;
   if (fieldsChanged) cache_.local = LocalShape();
   const Transform& t = transform();
   if (fieldsChanged || cache_.transformVersion != t.worldVersion()) {

@@ -25,7 +25,7 @@ float SweepMargin(const Bounds& b) {
 }
 }  // namespace
 
-Physics2DService::Physics2DService(Engine& engine) : engine_(engine) {
+Physics2DService::Physics2DService(Engine& engine) {
   for (auto& o : engine.objects())
     for (auto* c : o->GetComponents<Collider2D>()) colliders_.push_back(c);
 }

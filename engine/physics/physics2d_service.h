@@ -86,7 +86,6 @@ class Physics2DService : public EngineService {
   // Drops the colliders that left since the last look.
   void Compact();
 
-  Engine& engine_;
   std::vector<Collider2D*> colliders_;
   std::vector<const Component*> leaving_;
   bool unsorted_ = false;
