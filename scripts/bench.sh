@@ -5,6 +5,8 @@
 #   scripts/bench.sh [BUILD_DIR]   (default build/bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The full content pack, spoken voices included, as a player has it.
+scripts/setup.sh --speech
 build="${1:-build/bench}"
 jobs="${PB_JOBS:-4}"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPB_BENCH=ON -DPB_TESTS=OFF >/dev/null
