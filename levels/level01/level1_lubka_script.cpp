@@ -7,6 +7,7 @@
 #include "framework/input/touch_dispatcher.h"
 #include "levels/level01/level1_lubka_walking_behaviour.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {
@@ -196,19 +197,7 @@ void Level1LubkaScript::SetFlipX(bool flipX) {
 // -------------------------------------------------------------- animations
 
 void Level1LubkaScript::PlaySequence(std::initializer_list<const char*> names, bool lastLoops) {
-  auto* skeleton = GetComponent<SkeletonAnimation>();
-  AnimationState* state = skeleton ? skeleton->state() : nullptr;
-  if (!state) return;
-  size_t i = 0;
-  for (const char* name : names) {
-    bool loop = lastLoops && i + 1 == names.size();
-    if (i == 0) {
-      state->SetAnimation(0, name, loop);
-    } else {
-      state->AddAnimation(0, name, loop, 0);
-    }
-    ++i;
-  }
+  pb::PlaySequence(GetComponent<SkeletonAnimation>(), names, lastLoops);
 }
 
 void Level1LubkaScript::PlayIdle() { PlaySequence({"front_idle"}, true); }
