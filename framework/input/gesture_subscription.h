@@ -24,6 +24,11 @@ class GestureSubscription {
   // Reuses a recognizer already on `target`, else adds one.
   Recognizer* Attach(GameObject& target, Delegate* delegate, int priority,
                      bool touchesEnabled = true);
+  // A recognizer of its own on `target`, even where one is there already, for
+  // a gesture that lasts one phase; Remove takes it off again. The one held
+  // before is removed first.
+  Recognizer* Add(GameObject& target, Delegate* delegate, int priority);
+  void Remove();
 
   void Subscribe();
   void Unsubscribe();
@@ -34,6 +39,10 @@ class GestureSubscription {
 
   Recognizer* get() const { return _recognizer.get(); }
   explicit operator bool() const { return bool(_recognizer); }
+
+ protected:
+  // Holds `recognizer` (null too) for `delegate`, not subscribed.
+  Recognizer* Hold(Recognizer* recognizer, Delegate* delegate, int priority);
 
  private:
   Ref<Recognizer> _recognizer;
