@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/press_and_swipe_gesture_recognizer.h"
 #include "framework/input/touch_dispatcher.h"
 
@@ -73,8 +72,8 @@ void GestureSubscription<Recognizer, Delegate>::SetTouchesEnabled(bool enabled) 
 
 template class GestureSubscription<PressGestureRecognizer, IPressSubscriber>;
 template class GestureSubscription<DragGestureRecognizer, IDragSubscriber>;
-// The forms the actors hold through their touch (levels).
 template class GestureSubscription<DragAndPressGestureRecognizer, IDragAndPressSubscriber>;
+// Held by the actors that take a press-and-swipe on their own object.
 template class GestureSubscription<PressAndSwipeGestureRecognizer, IPressAndSwipeSubscriber>;
 
 }  // namespace pb

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/ref.h"
+#include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/drag_gesture_recognizer.h"
 #include "framework/input/press_gesture_recognizer.h"
 
@@ -51,8 +52,11 @@ class GestureSubscription {
 
 using PressSubscription = GestureSubscription<PressGestureRecognizer, IPressSubscriber>;
 using DragSubscription = GestureSubscription<DragGestureRecognizer, IDragSubscriber>;
+using DragAndPressSubscription =
+    GestureSubscription<DragAndPressGestureRecognizer, IDragAndPressSubscriber>;
 
 extern template class GestureSubscription<PressGestureRecognizer, IPressSubscriber>;
 extern template class GestureSubscription<DragGestureRecognizer, IDragSubscriber>;
+extern template class GestureSubscription<DragAndPressGestureRecognizer, IDragAndPressSubscriber>;
 
 }  // namespace pb
