@@ -245,24 +245,6 @@ class Parser {
     return JsonValue::MakeNumber(value);
   }
 
-  static void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-      out += char(cp);
-    } else if (cp < 0x800) {
-      out += char(0xC0 | (cp >> 6));
-      out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += char(0xE0 | (cp >> 12));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    } else {
-      out += char(0xF0 | (cp >> 18));
-      out += char(0x80 | ((cp >> 12) & 0x3F));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    }
-  }
-
   std::optional<uint32_t> Hex4() {
     if (pos_ + 4 > s_.size()) return std::nullopt;
     uint32_t v = 0;
@@ -353,7 +335,7 @@ class Parser {
             Fail("lone surrogate in \\u escape");
             return std::nullopt;
           }
-          AppendUtf8(out, *cp);
+          utf8::Append(out, char32_t(*cp));
           break;
         }
         default:

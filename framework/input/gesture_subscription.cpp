@@ -1,6 +1,8 @@
 #include "framework/input/gesture_subscription.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "framework/input/press_and_swipe_gesture_recognizer.h"
 #include "framework/input/touch_dispatcher.h"
 
 namespace pb {
@@ -12,11 +14,35 @@ Recognizer* GestureSubscription<Recognizer, Delegate>::Attach(GameObject& target
   Unsubscribe();
   auto* recognizer = target.GetComponent<Recognizer>();
   if (!recognizer) recognizer = target.AddComponent<Recognizer>();
-  recognizer->gestureResultDelegate = delegate;
-  recognizer->touchesEnabled = touchesEnabled;
+  Hold(recognizer, delegate, priority)->touchesEnabled = touchesEnabled;
+  Subscribe();
+  return recognizer;
+}
+
+template <class Recognizer, class Delegate>
+Recognizer* GestureSubscription<Recognizer, Delegate>::Add(GameObject& target, Delegate* delegate,
+                                                           int priority) {
+  Remove();
+  Hold(target.AddComponent<Recognizer>(), delegate, priority);
+  Subscribe();
+  return _recognizer.get();
+}
+
+template <class Recognizer, class Delegate>
+void GestureSubscription<Recognizer, Delegate>::Remove() {
+  Recognizer* recognizer = _recognizer.get();
+  if (!recognizer) return;
+  Unsubscribe();
+  recognizer->engine().Destroy(recognizer);
+  _recognizer.Reset();
+}
+
+template <class Recognizer, class Delegate>
+Recognizer* GestureSubscription<Recognizer, Delegate>::Hold(Recognizer* recognizer,
+                                                            Delegate* delegate, int priority) {
+  if (recognizer) recognizer->gestureResultDelegate = delegate;
   _recognizer = recognizer;
   _priority = priority;
-  Subscribe();
   return recognizer;
 }
 
@@ -46,5 +72,8 @@ void GestureSubscription<Recognizer, Delegate>::SetTouchesEnabled(bool enabled) 
 
 template class GestureSubscription<PressGestureRecognizer, IPressSubscriber>;
 template class GestureSubscription<DragGestureRecognizer, IDragSubscriber>;
+template class GestureSubscription<DragAndPressGestureRecognizer, IDragAndPressSubscriber>;
+// Held by the actors that take a press-and-swipe on their own object.
+template class GestureSubscription<PressAndSwipeGestureRecognizer, IPressAndSwipeSubscriber>;
 
 }  // namespace pb

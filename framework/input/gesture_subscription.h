@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/ref.h"
+#include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/drag_gesture_recognizer.h"
 #include "framework/input/press_gesture_recognizer.h"
 
@@ -24,6 +25,11 @@ class GestureSubscription {
   // Reuses a recognizer already on `target`, else adds one.
   Recognizer* Attach(GameObject& target, Delegate* delegate, int priority,
                      bool touchesEnabled = true);
+  // A recognizer of its own on `target`, even where one is there already, for
+  // a gesture that lasts one phase; Remove takes it off again. The one held
+  // before is removed first.
+  Recognizer* Add(GameObject& target, Delegate* delegate, int priority);
+  void Remove();
 
   void Subscribe();
   void Unsubscribe();
@@ -35,6 +41,10 @@ class GestureSubscription {
   Recognizer* get() const { return _recognizer.get(); }
   explicit operator bool() const { return bool(_recognizer); }
 
+ protected:
+  // Holds `recognizer` (null too) for `delegate`, not subscribed.
+  Recognizer* Hold(Recognizer* recognizer, Delegate* delegate, int priority);
+
  private:
   Ref<Recognizer> _recognizer;
   int _priority = 0;
@@ -42,8 +52,11 @@ class GestureSubscription {
 
 using PressSubscription = GestureSubscription<PressGestureRecognizer, IPressSubscriber>;
 using DragSubscription = GestureSubscription<DragGestureRecognizer, IDragSubscriber>;
+using DragAndPressSubscription =
+    GestureSubscription<DragAndPressGestureRecognizer, IDragAndPressSubscriber>;
 
 extern template class GestureSubscription<PressGestureRecognizer, IPressSubscriber>;
 extern template class GestureSubscription<DragGestureRecognizer, IDragSubscriber>;
+extern template class GestureSubscription<DragAndPressGestureRecognizer, IDragAndPressSubscriber>;
 
 }  // namespace pb

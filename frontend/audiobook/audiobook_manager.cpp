@@ -10,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/persisted_settings.h"
 #include "framework/ui/side_images.h"
 #include "frontend/audiobook/audiobook_slider.h"
@@ -64,21 +63,13 @@ void AudiobookManager::Awake() {
   ForceFade(1);
 }
 
-PressGestureRecognizer* AudiobookManager::AddPress(GameObject* object, int priority) {
-  auto* press = PressGestureRecognizer::AddTo(object, this);
-  if (press) TouchDispatcher::Subscribe(press, priority);
-  return press;
-}
-
 void AudiobookManager::Start() {
   FadeIn(0.75f);
-  _bookPressGR = AddPress(book.get(), kButtonPriority);
-  _homeButtonPressGR = AddPress(homeButton.get(), kButtonPriority);
+  if (book) _bookPress.Attach(*book, this, kButtonPriority);
+  if (homeButton) _homeButtonPress.Attach(*homeButton, this, kButtonPriority);
   if (lampPart1) {
     if (auto* lamp = lampPart1->GetComponent<DragAndPressGestureRecognizer>()) {
-      lamp->gestureResultDelegate = this;
-      TouchDispatcher::Subscribe(lamp, kButtonPriority);
-      _lampDragAndPressGR = lamp;
+      _lampDragAndPress.Attach(*lampPart1, this, kButtonPriority, lamp->touchesEnabled);
     } else {
       Log::Error("[AudiobookManager] the lamp has no drag-and-press recognizer: it does nothing.");
     }
@@ -86,13 +77,11 @@ void AudiobookManager::Start() {
   }
   if (lampGlow) _initialGlowOpacity = lampGlow->color().a;
 
-  if (GameObject* dim = dimPanelObject()) {
-    _fadePanelPressGR = AddPress(dim, kBlockerPriority);
-    _fadePanelPressGR->touchesEnabled = false;
-  }
+  if (GameObject* dim = dimPanelObject())
+    _fadePanelPress.Attach(*dim, this, kBlockerPriority, false);
   if (ladybird) {
     _ladybirdScript = ladybird->GetComponent<Level3LadybirdScript>();
-    _ladybirdPressGR = AddPress(ladybird.get(), kNarratorPriority);
+    _ladybirdPress.Attach(*ladybird, this, kNarratorPriority);
   }
 
   // The story's own source: the sound setting does not reach it.
@@ -116,8 +105,8 @@ void AudiobookManager::Start() {
 void AudiobookManager::OnDestroy() {
   if (_langListener) PersistedSettings::OnEventUpdateLang.Remove(_langListener);
   _langListener = 0;
-  for (auto* press : {_bookPressGR.get(), _homeButtonPressGR.get(), _fadePanelPressGR.get()})
-    if (press) TouchDispatcher::Unsubscribe(press);
+  for (PressSubscription* press : {&_bookPress, &_homeButtonPress, &_fadePanelPress})
+    press->Unsubscribe();
   // A story left playing must not keep the screen awake for the rest of the app.
   if (_story == Story::Playing) SetNeverSleep(false);
 }
@@ -251,7 +240,7 @@ void AudiobookManager::PressWasRecognized(PressGestureRecognizer&, GameObject& t
 void AudiobookManager::HomeButtonWasPressed() {
   if (_leaving) return;
   _leaving = true;
-  if (_fadePanelPressGR) _fadePanelPressGR->touchesEnabled = true;  // swallows every later touch
+  _fadePanelPress.SetTouchesEnabled(true);  // swallows every later touch
   StartRoutine("SwitchToHomeScreen");
 }
 
@@ -345,8 +334,8 @@ Routine AudiobookManager::SceneLogic() {
 
 Routine AudiobookManager::ShowHelp(TextID textID) {
   _helpRunning = true;
-  if (_fadePanelPressGR) _fadePanelPressGR->touchesEnabled = true;
-  if (_ladybirdPressGR) _ladybirdPressGR->touchesEnabled = false;
+  _fadePanelPress.SetTouchesEnabled(true);
+  _ladybirdPress.SetTouchesEnabled(false);
   DimTo(0.85f, 0.5f);
   co_await wait(0.5f);
 
@@ -387,9 +376,9 @@ Routine AudiobookManager::ShowHelp(TextID textID) {
   if (panel) panel->SetActive(false);
   co_await wait(0.35f);
 
-  if (_ladybirdPressGR) _ladybirdPressGR->touchesEnabled = true;
+  _ladybirdPress.SetTouchesEnabled(true);
   // After the home button the blocker keeps swallowing touches.
-  if (_fadePanelPressGR && !_leaving) _fadePanelPressGR->touchesEnabled = false;
+  if (!_leaving) _fadePanelPress.SetTouchesEnabled(false);
   _helpRunning = false;
 }
 

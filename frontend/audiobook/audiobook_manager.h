@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
 #include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "framework/scene/class_event.h"
 #include "framework/scene/game_manager.h"
 #include "narration/audio/audio_clip_id.h"
@@ -64,8 +65,8 @@ class AudiobookManager : public GameManager,
   bool _panelWasPressed = false;
 
   AudioSource* audioSource() const { return _audioSource.get(); }
-  PressGestureRecognizer* fadePanelPressGR() const { return _fadePanelPressGR.get(); }
-  PressGestureRecognizer* ladybirdPressGR() const { return _ladybirdPressGR.get(); }
+  PressGestureRecognizer* fadePanelPressGR() const { return _fadePanelPress.get(); }
+  PressGestureRecognizer* ladybirdPressGR() const { return _ladybirdPress.get(); }
   bool isStoryPlaying() const;
 
   // ---- Reports ----
@@ -111,7 +112,6 @@ class AudiobookManager : public GameManager,
 
  private:
   enum class Story { Stopped, Playing, Paused };
-  PressGestureRecognizer* AddPress(GameObject* object, int priority);
   void PlayStory();
   void PauseStory();
   // The story reached its end by itself, or was moved there: back to the start.
@@ -120,8 +120,8 @@ class AudiobookManager : public GameManager,
   static void SetNeverSleep(bool neverSleep);
   bool HasStory();
 
-  Ref<PressGestureRecognizer> _bookPressGR, _homeButtonPressGR, _fadePanelPressGR, _ladybirdPressGR;
-  Ref<DragAndPressGestureRecognizer> _lampDragAndPressGR;
+  PressSubscription _bookPress, _homeButtonPress, _fadePanelPress, _ladybirdPress;
+  DragAndPressSubscription _lampDragAndPress;
   Ref<AudioSource> _audioSource;
   Ref<Level3LadybirdScript> _ladybirdScript;
   ClassEvent<int>::ListenerId _langListener = 0;

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/core/ref.h"
-#include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "framework/scene/settings_manager.h"
 
 namespace pb {
@@ -26,7 +25,7 @@ class CreditsButtonWebsite : public Component, public IPressSubscriber {
   void OnDisable() override;
 
  private:
-  Ref<PressGestureRecognizer> _pressGR;
+  PressSubscription _press;
 };
 
 }  // namespace pb

@@ -4,9 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/renderer.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/level01/level1_lubka_walking_behaviour.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {
@@ -51,25 +51,17 @@ void Level1LubkaScript::Describe(ClassBuilder<Level1LubkaScript>& c) {
 // ------------------------------------------------------------------ set-up
 
 void Level1LubkaScript::Awake() {
-  _dragAndPressGR = GetComponent<DragAndPressGestureRecognizer>();
-  if (!_dragAndPressGR)
-    _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
+  _dragAndPressGR.Take(*this, _originalTouchPriority);
   _textBubbleHandler = GetComponent<TextBubbleHandler>();
-  _currentTouchPriority = _originalTouchPriority;
   if (Renderer* r = renderer()) {
     _originalSortingOrder = r->sortingOrder;
     _originalSortingLayerName = r->sortingLayerName;
   }
 }
 
-void Level1LubkaScript::OnEnable() {
-  if (_dragAndPressGR) TouchDispatcher::Subscribe(_dragAndPressGR.get(), _currentTouchPriority);
-}
+void Level1LubkaScript::OnEnable() { _dragAndPressGR.Subscribe(); }
 
-void Level1LubkaScript::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level1LubkaScript::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 void Level1LubkaScript::Start() {
   skeletonAnimation = GetComponent<SkeletonAnimation>();
@@ -157,10 +149,8 @@ void Level1LubkaScript::StopTalkAnimation(AudioClipID clipID) {
 // -------------------------------------------------------- for the manager
 
 void Level1LubkaScript::ChangeTouchPriority(int newTouchPriority) {
-  if (newTouchPriority == _currentTouchPriority) return;
-  _currentTouchPriority = newTouchPriority;
-  if (_dragAndPressGR)
-    TouchDispatcher::ChangeTouchPriority(_dragAndPressGR.get(), newTouchPriority);
+  if (newTouchPriority != _dragAndPressGR.priority())
+    _dragAndPressGR.ChangePriority(newTouchPriority);
 }
 
 void Level1LubkaScript::ChangeSortingOrder(int n) {
@@ -196,19 +186,7 @@ void Level1LubkaScript::SetFlipX(bool flipX) {
 // -------------------------------------------------------------- animations
 
 void Level1LubkaScript::PlaySequence(std::initializer_list<const char*> names, bool lastLoops) {
-  auto* skeleton = GetComponent<SkeletonAnimation>();
-  AnimationState* state = skeleton ? skeleton->state() : nullptr;
-  if (!state) return;
-  size_t i = 0;
-  for (const char* name : names) {
-    bool loop = lastLoops && i + 1 == names.size();
-    if (i == 0) {
-      state->SetAnimation(0, name, loop);
-    } else {
-      state->AddAnimation(0, name, loop, 0);
-    }
-    ++i;
-  }
+  pb::PlaySequence(GetComponent<SkeletonAnimation>(), names, lastLoops);
 }
 
 void Level1LubkaScript::PlayIdle() { PlaySequence({"front_idle"}, true); }

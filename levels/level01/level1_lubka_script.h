@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level01/level1_interfaces.h"
 #include "narration/audio/audio_animation_target.h"
 #include "narration/audio/audio_clip_id.h"
@@ -42,7 +43,7 @@ class Level1LubkaScript : public Component,
   static constexpr float kLineVolume = 0.5f;
 
   bool isBusy() const { return _isBusy; }
-  int currentTouchPriority() const { return _currentTouchPriority; }
+  int currentTouchPriority() const { return _dragAndPressGR.priority(); }
   // Where the fly sits on her glass (world).
   Vector2 flyPosition() const;
   Vector2 bubbleOffsetTopLeft() const;
@@ -101,8 +102,7 @@ class Level1LubkaScript : public Component,
   Vector2 WorldXY() const;
 
   Ref<TextBubbleHandler> _textBubbleHandler;
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
-  int _currentTouchPriority = 50;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   std::string _originalSortingLayerName;
   int _originalSortingOrder = 0;
   bool _isBusy = false;

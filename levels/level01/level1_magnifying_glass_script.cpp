@@ -3,28 +3,20 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
-#include "framework/input/touch_dispatcher.h"
 
 namespace pb {
 
 void Level1MagnifyingGlassScript::Awake() {
-  _dragGR = GetComponent<DragGestureRecognizer>();
-  if (!_dragGR) _dragGR = gameObject()->AddComponent<DragGestureRecognizer>();
-  _dragGR->gestureResultDelegate = this;
-  _currentTouchPriority = _originalTouchPriority;
+  _dragGR.Take(*this, _originalTouchPriority);
   if (Renderer* r = renderer()) {
     _originalSortingOrder = r->sortingOrder;
     _originalSortingLayerName = r->sortingLayerName;
   }
 }
 
-void Level1MagnifyingGlassScript::OnEnable() {
-  if (_dragGR) TouchDispatcher::Subscribe(_dragGR.get(), _currentTouchPriority);
-}
+void Level1MagnifyingGlassScript::OnEnable() { _dragGR.Subscribe(); }
 
-void Level1MagnifyingGlassScript::OnDisable() {
-  if (_dragGR) TouchDispatcher::Unsubscribe(_dragGR.get());
-}
+void Level1MagnifyingGlassScript::OnDisable() { _dragGR.Unsubscribe(); }
 
 Renderer* Level1MagnifyingGlassScript::renderer() const { return GetComponent<Renderer>(); }
 
@@ -58,9 +50,7 @@ void Level1MagnifyingGlassScript::OnTriggerExit2D(Collider2D* other) {
 }
 
 void Level1MagnifyingGlassScript::ChangeTouchPriority(int newTouchPriority) {
-  if (newTouchPriority == _currentTouchPriority) return;
-  _currentTouchPriority = newTouchPriority;
-  if (_dragGR) TouchDispatcher::ChangeTouchPriority(_dragGR.get(), newTouchPriority);
+  if (newTouchPriority != _dragGR.priority()) _dragGR.ChangePriority(newTouchPriority);
 }
 
 void Level1MagnifyingGlassScript::ChangeSortingOrder(int n) {

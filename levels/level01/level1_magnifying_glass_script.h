@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/trigger_listener.h"
 #include "framework/input/drag_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level01/level1_interfaces.h"
 
 namespace pb {
@@ -31,7 +32,7 @@ class Level1MagnifyingGlassScript : public Component,
   Ref<GameObject> objectToCheckForCollisionAgainst;
   int _originalTouchPriority = 50;
 
-  int currentTouchPriority() const { return _currentTouchPriority; }
+  int currentTouchPriority() const { return _dragGR.priority(); }
 
   // IDragSubscriber
   void DraggedObjectWasTouched(DragGestureRecognizer& recognizer, GameObject& target) override;
@@ -58,8 +59,7 @@ class Level1MagnifyingGlassScript : public Component,
  private:
   Renderer* renderer() const;
 
-  Ref<DragGestureRecognizer> _dragGR;
-  int _currentTouchPriority = 50;
+  ActorTouch<DragGestureRecognizer> _dragGR;
   std::string _originalSortingLayerName;
   int _originalSortingOrder = 0;
 };

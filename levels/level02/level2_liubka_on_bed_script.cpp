@@ -5,9 +5,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "levels/common/actor_report.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/level02/level2_liubka_animations_scripts.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

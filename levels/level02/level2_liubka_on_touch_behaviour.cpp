@@ -2,7 +2,7 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/random.h"
-#include "levels/common/skeleton_sequence.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

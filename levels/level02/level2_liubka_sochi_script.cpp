@@ -1,7 +1,7 @@
 #include "levels/level02/level2_liubka_sochi_script.h"
 
 #include "levels/common/actor_report.h"
-#include "levels/common/skeleton_sequence.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

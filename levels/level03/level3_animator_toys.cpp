@@ -1,24 +1,17 @@
 #include "levels/level03/level3_animator_toys.h"
 
 #include "engine/anim/animator.h"
-#include "framework/input/touch_dispatcher.h"
 #include "narration/audio/audio_manager.h"
 
 namespace pb {
 
 void Level3AnimatorToy::Awake() {
   animator = GetComponent<Animator>();
-  pressGR = GetComponent<PressGestureRecognizer>();
-  if (pressGR) pressGR->gestureResultDelegate = this;
+  _pressGR.Find(*this, kTouchPriority);
 }
 
-void Level3AnimatorToy::OnEnable() {
-  if (pressGR) TouchDispatcher::Subscribe(pressGR.get(), kTouchPriority);
-}
-
-void Level3AnimatorToy::OnDisable() {
-  if (pressGR) TouchDispatcher::Unsubscribe(pressGR.get());
-}
+void Level3AnimatorToy::OnEnable() { _pressGR.Subscribe(); }
+void Level3AnimatorToy::OnDisable() { _pressGR.Unsubscribe(); }
 
 void Level3AnimatorToy::PlayState(const char* state) {
   if (animator) animator->Play(state);

@@ -2,6 +2,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "framework/input/press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 
 namespace pb {
 
@@ -14,13 +15,15 @@ class Level3AnimatorToy : public Component, public IPressSubscriber {
   static constexpr int kTouchPriority = 50;
 
   Ref<Animator> animator;
-  Ref<PressGestureRecognizer> pressGR;
 
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void PlayState(const char* state);
+
+ private:
+  ActorTouch<PressGestureRecognizer> _pressGR;
 };
 
 class Level3CeilLampScript : public Level3AnimatorToy {

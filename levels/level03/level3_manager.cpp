@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/camera_manager.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/camera_hint.h"
@@ -66,13 +65,9 @@ void Level3Manager::Start() {
   FadeIn(1.2f);
   ForceDim(0);
 
-  if (grandma) {
-    grandmaScript = grandma->GetComponent<Level3GrandmaScript>();
-    _grandmaPressGR = grandma->GetComponent<PressGestureRecognizer>();
-  }
-  if (_grandmaPressGR) {
-    _grandmaPressGR->gestureResultDelegate = this;
-    TouchDispatcher::Subscribe(_grandmaPressGR.get(), kGrandmaTouchPriority);
+  if (grandma) grandmaScript = grandma->GetComponent<Level3GrandmaScript>();
+  if (auto* press = grandma ? grandma->GetComponent<PressGestureRecognizer>() : nullptr) {
+    _grandmaPress.Attach(*grandma, this, kGrandmaTouchPriority, press->touchesEnabled);
   } else {
     Log::Error("[Level3Manager] the grandmother has no press recognizer: she cannot be tapped.");
   }
@@ -96,13 +91,8 @@ void Level3Manager::Start() {
   StartRoutine("Game");
 }
 
-void Level3Manager::OnEnable() {
-  if (_grandmaPressGR) TouchDispatcher::Subscribe(_grandmaPressGR.get(), kGrandmaTouchPriority);
-}
-
-void Level3Manager::OnDisable() {
-  if (_grandmaPressGR) TouchDispatcher::Unsubscribe(_grandmaPressGR.get());
-}
+void Level3Manager::OnEnable() { _grandmaPress.Subscribe(); }
+void Level3Manager::OnDisable() { _grandmaPress.Unsubscribe(); }
 
 // --------------------------------------------------------------- helpers
 

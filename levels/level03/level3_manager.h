@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/press_gesture_recognizer.h"
+#include "framework/input/press_subscription.h"
 #include "framework/scene/game_manager.h"
 #include "levels/common/narrator_line.h"
 #include "levels/common/scene_exit.h"
@@ -71,7 +72,7 @@ class Level3Manager : public GameManager,
   bool _isDadiziLooping = false;
   bool _leaving = false;
 
-  PressGestureRecognizer* grandmaPressGR() const { return _grandmaPressGR.get(); }
+  PressGestureRecognizer* grandmaPressGR() const { return _grandmaPress.get(); }
 
   // ---- Reports ----
   void PressWasRecognized(PressGestureRecognizer& recognizer, GameObject& target) override;
@@ -122,7 +123,7 @@ class Level3Manager : public GameManager,
   void SetActive(const Ref<GameObject>& object, bool active);
   Routine Leave(SceneExit exit);
 
-  Ref<PressGestureRecognizer> _grandmaPressGR;
+  PressSubscription _grandmaPress;
 };
 
 }  // namespace pb

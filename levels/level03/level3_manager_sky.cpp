@@ -4,7 +4,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "framework/input/camera_drag_recognizer.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/scene/fader_script.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level03/level3_grandma_script.h"
@@ -54,7 +53,7 @@ Routine Level3Manager::GoToLevel4() {
   StopRoutine("ShowLubkaWow");
   if (grandmaScript) grandmaScript->HideBubble();
   StartRoutine("HideLubkaWow");
-  if (_grandmaPressGR) TouchDispatcher::Unsubscribe(_grandmaPressGR.get());
+  _grandmaPress.Unsubscribe();
   if (lubkaScript) lubkaScript->isInteractable = false;
   // Refused, its end would never open Dadizi to touches: she opens now.
   if (!NarratorSays(ID::LEVEL3_DIALOG_LADYBIRD_ILLUSTRATIONS_GO_LIVE,

@@ -1,9 +1,8 @@
 #include "levels/level03/level3_tap_toys.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "framework/input/touch_dispatcher.h"
-#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 
@@ -24,30 +23,18 @@ Routine Level3AnimatedToy::ClearBusyAfter(float seconds) {
 
 void Level3PressToy::Awake() {
   Level3AnimatedToy::Awake();
-  pressGR = GetComponent<PressGestureRecognizer>();
-  if (pressGR) pressGR->gestureResultDelegate = this;
+  _pressGR.Find(*this, kTouchPriority);
 }
 
-void Level3PressToy::OnEnable() {
-  if (pressGR) TouchDispatcher::Subscribe(pressGR.get(), kTouchPriority);
-}
-
-void Level3PressToy::OnDisable() {
-  if (pressGR) TouchDispatcher::Unsubscribe(pressGR.get());
-}
+void Level3PressToy::OnEnable() { _pressGR.Subscribe(); }
+void Level3PressToy::OnDisable() { _pressGR.Unsubscribe(); }
 
 void Level3BookScript::Awake() {
   Level3AnimatedToy::Awake();
-  _pressAnsSwipeGR = GetComponent<PressAndSwipeGestureRecognizer>();
-  if (_pressAnsSwipeGR) _pressAnsSwipeGR->gestureResultDelegate = this;
+  _pressAndSwipeGR.Find(*this, kTouchPriority);
 }
 
-void Level3BookScript::OnEnable() {
-  if (_pressAnsSwipeGR) TouchDispatcher::Subscribe(_pressAnsSwipeGR.get(), kTouchPriority);
-}
-
-void Level3BookScript::OnDisable() {
-  if (_pressAnsSwipeGR) TouchDispatcher::Unsubscribe(_pressAnsSwipeGR.get());
-}
+void Level3BookScript::OnEnable() { _pressAndSwipeGR.Subscribe(); }
+void Level3BookScript::OnDisable() { _pressAndSwipeGR.Unsubscribe(); }
 
 }  // namespace pb

@@ -3,6 +3,7 @@
 #include "engine/core/ref.h"
 #include "framework/input/press_and_swipe_gesture_recognizer.h"
 #include "framework/input/press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "narration/audio/audio_clip_id.h"
 
 namespace pb {
@@ -32,13 +33,13 @@ class Level3AnimatedToy : public Component {
 // A toy tapped through the press recognizer of its object.
 class Level3PressToy : public Level3AnimatedToy, public IPressSubscriber {
   PB_COMPONENT(Level3PressToy, Level3AnimatedToy)
- public:
-  Ref<PressGestureRecognizer> pressGR;
-
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  ActorTouch<PressGestureRecognizer> _pressGR;
 };
 
 class Level3ClockScript : public Level3PressToy {
@@ -61,8 +62,6 @@ class Level3NotebookScript : public Level3PressToy {
 class Level3BookScript : public Level3AnimatedToy, public IPressAndSwipeSubscriber {
   PB_COMPONENT(Level3BookScript, Level3AnimatedToy)
  public:
-  Ref<PressAndSwipeGestureRecognizer> _pressAnsSwipeGR;
-
   void PressWasRecognized(PressAndSwipeGestureRecognizer&, GameObject&) override {
     React("idle", AudioClipID::LEVEL3_SFX_BOOK, 1);
   }
@@ -74,6 +73,9 @@ class Level3BookScript : public Level3AnimatedToy, public IPressAndSwipeSubscrib
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  ActorTouch<PressAndSwipeGestureRecognizer> _pressAndSwipeGR;
 };
 
 }  // namespace pb

@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
-#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

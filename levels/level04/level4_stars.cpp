@@ -5,23 +5,13 @@
 #include "engine/core/poisson.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/sky_star.h"
 
 namespace pb {
 
-void Level4StarScript::Awake() {
-  _pressGR = GetComponent<PressGestureRecognizer>();
-  if (_pressGR) _pressGR->gestureResultDelegate = this;
-}
-
-void Level4StarScript::OnEnable() {
-  if (_pressGR) TouchDispatcher::Subscribe(_pressGR.get(), touchPriority);
-}
-
-void Level4StarScript::OnDisable() {
-  if (_pressGR) TouchDispatcher::Unsubscribe(_pressGR.get());
-}
+void Level4StarScript::Awake() { _pressGR.Find(*this, touchPriority); }
+void Level4StarScript::OnEnable() { _pressGR.Subscribe(); }
+void Level4StarScript::OnDisable() { _pressGR.Unsubscribe(); }
 
 // ------------------------------------------------------------- star field
 

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "framework/input/press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 
 namespace pb {
 
@@ -22,7 +23,7 @@ class Level4StarScript : public Component, public IPressSubscriber {
   void OnDisable() override;
 
  private:
-  Ref<PressGestureRecognizer> _pressGR;
+  ActorTouch<PressGestureRecognizer> _pressGR;
 };
 
 // The star field: made once, when the night sky is first switched on, from

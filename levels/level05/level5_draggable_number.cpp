@@ -10,8 +10,8 @@
 #include "framework/input/touch_dispatcher.h"
 #include "framework/input/touch_hit_test.h"
 #include "levels/common/screen_stretch.h"
-#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/simple_audio_animation_callback.h"
 #include "narration/text/text_bubble_handler.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/tween/tween.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "levels/common/screen_stretch.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

@@ -1,9 +1,9 @@
 #include "levels/level06/level6_envelope_octopus.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

@@ -1,8 +1,8 @@
 #include "levels/level06/level6_ufo.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

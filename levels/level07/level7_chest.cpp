@@ -1,7 +1,7 @@
 #include "levels/level07/level7_chest.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_sequence.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

@@ -5,10 +5,10 @@
 #include "levels/common/actor_line.h"
 #include "levels/common/actor_report.h"
 #include "levels/common/screen_stretch.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "levels/level07/level7_spring_back.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

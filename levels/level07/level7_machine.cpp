@@ -2,9 +2,9 @@
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/level07/level7_machine_handle.h"
 #include "levels/level07/level7_machine_input.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

@@ -1,8 +1,8 @@
 #include "levels/level07/level7_machine_handle.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

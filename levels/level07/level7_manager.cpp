@@ -9,7 +9,6 @@
 #include "engine/tween/tween.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/find_actor.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "levels/level06/level6_bag.h"
 #include "levels/level06/level6_bag_swallow.h"
@@ -27,6 +26,7 @@
 #include "levels/level07/level7_target.h"
 #include "levels/level07/level7_ufo.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

@@ -4,10 +4,10 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "levels/common/screen_stretch.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/level07/level7_spring_back.h"
 #include "levels/level07/level7_target.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

@@ -3,9 +3,9 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "levels/common/actor_report.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

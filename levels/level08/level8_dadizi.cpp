@@ -5,9 +5,9 @@
 #include "engine/render/particle_system.h"
 #include "levels/common/particle_cue.h"
 #include "levels/common/screen_stretch.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/level08/level8_pressable_part.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

@@ -7,7 +7,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/tintable.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/level06/level6_bag.h"
@@ -298,13 +297,6 @@ void Level8Manager::DragEnded(DragGestureRecognizer&, GameObject& target) {
 }
 
 // ------------------------------------------------------------------ helpers
-
-void Level8Manager::RemoveToasterDrag() {
-  if (!_toasterDragGR) return;
-  TouchDispatcher::Unsubscribe(_toasterDragGR.get());
-  engine().Destroy(_toasterDragGR.get());
-  _toasterDragGR.Reset();
-}
 
 void Level8Manager::SetToasterSortingOrder(int order) {
   if (!toaster) return;

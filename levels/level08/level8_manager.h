@@ -80,7 +80,7 @@ class Level8Manager : public StoryLevelManager,
   bool _canBirdSpeakWithNecklace = false;
   bool _didDadiziPullOutAllItems = false;
 
-  DragGestureRecognizer* toasterDragGR() const { return _toasterDragGR.get(); }
+  DragGestureRecognizer* toasterDragGR() const { return _toasterDrag.get(); }
   Vector3 dadiziOutOfScreenPosition() const { return _dadiziOutOfScreenPosition; }
 
   // ---- Reached by name ----
@@ -131,7 +131,6 @@ class Level8Manager : public StoryLevelManager,
   PanelDescription HelpPanel(TextID textID) const;
   PanelDescription BagPanel(TextID textID) const;
   void ToasterFound();
-  void RemoveToasterDrag();
   void SetToasterSortingOrder(int order);
   void SetCrowdNoise(float volume, bool startWhenSilent);
   void PlaceObject(const Ref<GameObject>& object, Vector3 position);
@@ -159,7 +158,7 @@ class Level8Manager : public StoryLevelManager,
   Ref<Level8Bird> _birdScript;
   Ref<Level6Bag> _bagScript;
   PressSubscription _signPress;
-  Ref<DragGestureRecognizer> _toasterDragGR;
+  DragSubscription _toasterDrag;
 };
 
 }  // namespace pb

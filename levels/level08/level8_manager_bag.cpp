@@ -9,7 +9,6 @@
 #include "engine/render/tintable.h"
 #include "engine/tween/tween.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/particle_cue.h"
 #include "levels/level06/level6_bag.h"
@@ -100,18 +99,13 @@ Routine Level8Manager::GamePhase3() {
   }
   // At most one drag on the toaster, and only in this phase: one left from
   // an earlier visit would take every touch before its flying item.
-  RemoveToasterDrag();
-  if (toaster) {
-    auto* drag = toaster->AddComponent<DragGestureRecognizer>();
-    drag->gestureResultDelegate = this;
-    TouchDispatcher::Subscribe(drag, kToasterDragPriority);
-    _toasterDragGR = drag;
-  }
+  _toasterDrag.Remove();
+  if (toaster) _toasterDrag.Add(*toaster, this, kToasterDragPriority);
   double lastActive = Time::time();
   for (;;) {
     if (_isToasterInBag) {
       if (_bagScript) _bagScript->Shrink(0.5f);
-      RemoveToasterDrag();
+      _toasterDrag.Remove();
       StartPhase("GamePhase4");
       co_await nextFrame();
       co_return;
@@ -127,7 +121,7 @@ Routine Level8Manager::GamePhase3() {
 }
 
 Routine Level8Manager::PutToasterInBag() {
-  if (_toasterDragGR) TouchDispatcher::Unsubscribe(_toasterDragGR.get());
+  _toasterDrag.Unsubscribe();
   if (_toasterScript) _toasterScript->UnsubscribeTouches();
   co_await SwallowIntoBag(toaster, _bagScript, {}, [this] { _isToasterInBag = true; });
 }
@@ -142,7 +136,7 @@ Routine Level8Manager::GamePhase4() {
 
   StopRoutine("ShowCrowdTextBubbles");
   if (_stonesScript) _stonesScript->CleanupFlyingObjects(false);
-  RemoveToasterDrag();
+  _toasterDrag.Remove();
   if (bag) bag->SetActive(false);
   if (toaster) toaster->SetActive(false);
   PlaceObject(dadizi, _dadiziPullingStuffOutPosition);

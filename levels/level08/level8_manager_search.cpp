@@ -158,7 +158,7 @@ Routine Level8Manager::GamePhase2() {
   if (_dadiziScript) _dadiziScript->EnableDragging();
   _isToasterInBag = false;
   if (bag) bag->SetActive(false);
-  RemoveToasterDrag();
+  _toasterDrag.Remove();
   if (_toasterScript) _toasterScript->SubscribeTouches();
   SetToasterSortingOrder(_initialToasterSortingOrder);
   if (toasterBackground) toasterBackground->SetActive(false);

@@ -1,8 +1,8 @@
 #include "levels/level10/level10_butterfly.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

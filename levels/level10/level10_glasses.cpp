@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_sequence.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

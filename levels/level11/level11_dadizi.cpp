@@ -11,8 +11,8 @@
 #include "engine/tween/tween.h"
 #include "levels/common/particle_cue.h"
 #include "levels/common/screen_stretch.h"
-#include "levels/common/skeleton_sequence.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

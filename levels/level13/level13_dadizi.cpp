@@ -4,9 +4,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "levels/common/actor_line.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

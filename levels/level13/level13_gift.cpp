@@ -10,7 +10,6 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "levels/common/screen_stretch.h"
 #include "levels/common/visual_cue.h"
 #include "levels/level13/level13_gift_special_action.h"
@@ -38,19 +37,13 @@ void Level13Gift::Awake() {
   _skeletonAnimation = GetComponent<SkeletonAnimation>();
   _renderer = GetComponent<Renderer>();
   sortingOrder = _renderer ? _renderer->sortingOrder : 0;
-  _dragAndPressGR = gameObject()->AddComponent<DragAndPressGestureRecognizer>();
-  _dragAndPressGR->gestureResultDelegate = this;
-  _dragAndPressGR->touchesEnabled = false;
+  _dragAndPressGR.Take(*this, kTouchPriority)->touchesEnabled = false;
   StartRoutine("UpdateStartPosition");
 }
 
-void Level13Gift::OnEnable() {
-  if (_dragAndPressGR) ReRegisterForTouches();
-}
+void Level13Gift::OnEnable() { _dragAndPressGR.Subscribe(); }
 
-void Level13Gift::OnDisable() {
-  if (_dragAndPressGR) TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-}
+void Level13Gift::OnDisable() { _dragAndPressGR.Unsubscribe(); }
 
 Routine Level13Gift::UpdateStartPosition() {
   co_await ScreenWidthKnown();
@@ -198,18 +191,9 @@ void Level13Gift::TrackingTouchEnded() {
   if (eventsDelegate) eventsDelegate->TrackingTouchEndedForGift(*this);
 }
 
-void Level13Gift::ReRegisterForTouches() {
-  if (!_dragAndPressGR) return;
-  TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-  TouchDispatcher::Subscribe(_dragAndPressGR.get(), kTouchPriority);
-}
+void Level13Gift::ReRegisterForTouches() { _dragAndPressGR.Subscribe(); }
 
-void Level13Gift::UnsubscribeAndDestroyTouches() {
-  if (!_dragAndPressGR) return;
-  TouchDispatcher::Unsubscribe(_dragAndPressGR.get());
-  engine().Destroy(_dragAndPressGR.get());
-  _dragAndPressGR.Reset();
-}
+void Level13Gift::UnsubscribeAndDestroyTouches() { _dragAndPressGR.Remove(); }
 
 void Level13Gift::PlayVisualCue() { pb::PlayVisualCue(visualCue.get()); }
 void Level13Gift::StopVisualCue() { pb::StopVisualCue(visualCue.get()); }

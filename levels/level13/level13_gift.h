@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "framework/input/drag_and_press_gesture_recognizer.h"
+#include "levels/common/actor_touch.h"
 #include "levels/level13/level13_interfaces.h"
 #include "narration/audio/audio_clip_id.h"
 
@@ -99,7 +100,7 @@ class Level13Gift : public Component, public IDragAndPressSubscriber {
  private:
   Routine UpdateStartPosition();
 
-  Ref<DragAndPressGestureRecognizer> _dragAndPressGR;
+  ActorTouch<DragAndPressGestureRecognizer> _dragAndPressGR;
   Ref<SkeletonAnimation> _skeletonAnimation;
   Ref<Renderer> _renderer;
   Vector3 _originalPosition;

@@ -6,7 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "levels/common/skeleton_sequence.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

@@ -4,6 +4,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "framework/input/drag_gesture_recognizer.h"
+#include "framework/input/gesture_subscription.h"
 #include "levels/common/story_level_manager.h"
 #include "levels/level13/level13_interfaces.h"
 #include "narration/audio/audio_callback_target.h"
@@ -140,7 +141,7 @@ class Level13Manager : public StoryLevelManager,
   Level13GiftsManager* giftsManager() const { return _giftsManager.get(); }
   Level6Bag* bagScript() const { return _bagScript.get(); }
   const std::vector<Ref<Level13Gift>>& allGifts() const { return _gifts; }
-  DragGestureRecognizer* giftDragGR() const { return _giftDragGR.get(); }
+  DragGestureRecognizer* giftDragGR() const { return _giftDrag.get(); }
 
  protected:
   void OnSceneStart() override;
@@ -158,7 +159,6 @@ class Level13Manager : public StoryLevelManager,
   Routine EncourageUntilFound();
   Routine FlyFoundGiftIn();
   Routine DragGiftIntoBag();
-  void RemoveGiftDrag();
 
   Ref<Level13Dadizi> _dadiziScript;
   Ref<Level13Santa> _santaScript;
@@ -166,7 +166,7 @@ class Level13Manager : public StoryLevelManager,
   Ref<Level13GiftsManager> _giftsManager;
   std::vector<Ref<Level13Gift>> _gifts;
   Ref<Level6Bag> _bagScript;
-  Ref<DragGestureRecognizer> _giftDragGR;
+  DragSubscription _giftDrag;
   PressSubscription _signPress;
 };
 

@@ -8,7 +8,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "framework/input/touch_dispatcher.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/common/visual_cue.h"
 #include "levels/level06/level6_bag.h"
@@ -170,24 +169,14 @@ Routine Level13Manager::DragGiftIntoBag() {
   StopVisualCue(dadiziGiftFireworks.get());
   if (dadizisGift) {
     dadizisGift->UnsubscribeAndDestroyTouches();
-    RemoveGiftDrag();
-    auto* drag = dadizisGift->gameObject()->AddComponent<DragGestureRecognizer>();
-    drag->gestureResultDelegate = this;
-    TouchDispatcher::Subscribe(drag, kGiftDragPriority);
-    _giftDragGR = drag;
+    _giftDrag.Add(*dadizisGift->gameObject(), this, kGiftDragPriority);
   }
   co_await pollUntil([this] { return _didGiftStartGoingInBag; }, kDragPollSeconds);
-  RemoveGiftDrag();
+  _giftDrag.Remove();
   co_await pollUntil([this] { return _isGiftInBag; }, kDragPollSeconds);
   co_await wait(kAfterSwallowSeconds);
 }
 
-void Level13Manager::RemoveGiftDrag() {
-  if (!_giftDragGR) return;
-  TouchDispatcher::Unsubscribe(_giftDragGR.get());
-  engine().Destroy(_giftDragGR.get());
-  _giftDragGR.Reset();
-}
 
 // ------------------------------------------------------- the bag's drag
 

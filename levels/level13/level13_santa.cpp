@@ -6,9 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/tween/tween.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/common/visual_cue.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/text_bubble_handler.h"
 
 namespace pb {

@@ -1,7 +1,7 @@
 #include "levels/level14/level14_cookie_button.h"
 
 #include "engine/anim/skeleton_animation.h"
-#include "levels/common/skeleton_sequence.h"
+#include "narration/narrator/track_sequence.h"
 
 namespace pb {
 

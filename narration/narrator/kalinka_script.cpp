@@ -30,7 +30,7 @@ void KalinkaScript::PlaySequence(std::initializer_list<const char*> names) {
     Log::Error("KalinkaScript on '" + name() + "' has no skeleton animation.");
     return;
   }
-  SetTrack0Sequence(*skeleton, names, /*lastLoops=*/true);
+  pb::PlaySequence(skeleton.get(), names, /*lastLoops=*/true);
 }
 
 void KalinkaScript::PlayIdle() {

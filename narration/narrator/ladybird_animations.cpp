@@ -32,7 +32,7 @@ bool LadybirdAnimations::PlaySequence(std::initializer_list<const char*> names) 
     Log::Warning("ladybird skeleton animation is null!");
     return false;
   }
-  SetTrack0Sequence(*_skeletonAnimation, names, /*lastLoops=*/false);
+  pb::PlaySequence(_skeletonAnimation.get(), names, /*lastLoops=*/false);
   return true;
 }
 

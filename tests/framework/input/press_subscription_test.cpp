@@ -75,5 +75,22 @@ TEST_F(PressSubscriptionTest, TouchesOffLetTheFingerPass) {
   EXPECT_EQ(owner->presses, 1);
 }
 
+// A press for one phase sits beside the one the object has, and goes alone.
+TEST_F(PressSubscriptionTest, AddedPressIsItsOwnAndGoesWhenRemoved) {
+  GameObject& button = *owner->target;
+  PressSubscription phase;
+  EXPECT_NE(phase.Add(button, owner, 30), owner->press.get());
+  EXPECT_EQ(EntriesOf(phase), 1);
+  EXPECT_EQ(button.GetComponents<PressGestureRecognizer>().size(), 2u);
+
+  phase.Remove();
+  EXPECT_FALSE(phase);
+  Idle(1);
+  EXPECT_EQ(button.GetComponents<PressGestureRecognizer>().size(), 1u);
+  EXPECT_EQ(EntriesOf(owner->press), 1);
+  TapButton();
+  EXPECT_EQ(owner->presses, 1);
+}
+
 }  // namespace
 }  // namespace pb

@@ -11,12 +11,12 @@
 #include "engine/render/text_mesh.h"
 #include "engine/tween/tween.h"
 #include "framework/scene/settings_manager.h"
-#include "levels/common/skeleton_sequence.h"
 #include "levels/level04/level4_clouds.h"
 #include "levels/level04/level4_dadizi_script.h"
 #include "levels/level04/level4_random_object.h"
 #include "levels/level04/level4_stars.h"
 #include "narration/audio/audio_manager.h"
+#include "narration/narrator/track_sequence.h"
 #include "narration/text/lang_manager.h"
 #include "tests/levels/level03/level3_scene_fixture.h"
 
