@@ -31,6 +31,9 @@ const SceneRegistry::TemplateBuilder* SceneRegistry::FindTemplate(std::string_vi
 void SceneRegistry::UnregisterScene(std::string_view name) {
   if (auto it = Scenes().find(name); it != Scenes().end()) Scenes().erase(it);
 }
+void SceneRegistry::UnregisterTemplate(std::string_view path) {
+  if (auto it = Templates().find(path); it != Templates().end()) Templates().erase(it);
+}
 
 std::vector<std::string> SceneRegistry::SceneNames() {
   std::vector<std::string> names;

@@ -22,6 +22,7 @@ class SceneRegistry {
   static const SceneBuilder* FindScene(std::string_view name);
   static const TemplateBuilder* FindTemplate(std::string_view path);
   static void UnregisterScene(std::string_view name);
+  static void UnregisterTemplate(std::string_view path);
   // Every registered scene name, in name order.
   static std::vector<std::string> SceneNames();
 };

@@ -123,7 +123,8 @@ void Level11Dadizi::TurnTo(float degrees) {
 void Level11Dadizi::LaunchBallAtPosition(Vector3 targetPos) {
   GameObject* ball = TakeBall();
   if (!ball) {
-    Log::Warning("[Level11Dadizi] no ball template: the throw is not seen.");
+    if (!_toldNoBall) Log::Warning("[Level11Dadizi] no ball template: her throws are not seen.");
+    _toldNoBall = true;
     return;
   }
   ball->SetActive(true);

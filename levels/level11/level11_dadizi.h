@@ -81,6 +81,7 @@ class Level11Dadizi : public Component, public IDragAndPressSubscriber, public I
   int _sortingOrder = 0;
   Vector3 _homePosition;
   bool _hasButtonBone = false;
+  bool _toldNoBall = false;
   std::vector<Ref<GameObject>> _ballsPool;
 };
 

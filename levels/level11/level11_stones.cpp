@@ -172,8 +172,10 @@ Level11Boom* Level11Stones::TakeBoom(Level11BoomType type) {
     pool.erase(pool.begin());
     if (boom) return boom.get();
   }
-  GameObject* made = engine().Instantiate(
-      type == Level11BoomType::Clear ? kBoomClearTemplate : kBoomStoneTemplate, gameObject());
+  const char* path = type == Level11BoomType::Clear ? kBoomClearTemplate : kBoomStoneTemplate;
+  // A missing template was told once at the start, not at every hit.
+  if (!SceneRegistry::FindTemplate(path)) return nullptr;
+  GameObject* made = engine().Instantiate(path, gameObject());
   if (!made) return nullptr;
   made->SetActive(true);
   auto* boom = made->GetComponent<Level11Boom>();

@@ -49,24 +49,33 @@ class ScopedScenes {
   std::vector<std::string> names_;
 };
 
-// Takes a registered scene away for the life of the scope, to play a load
-// that finds nothing.
-class ScopedMissingScene {
+// Takes a registered scene or template away for the life of the scope, to
+// play a load that finds nothing.
+template <class Builder, const Builder* (*Find)(std::string_view),
+          void (*Register)(std::string, Builder), void (*Unregister)(std::string_view)>
+class ScopedMissing {
  public:
-  explicit ScopedMissingScene(std::string name) : name_(std::move(name)) {
-    if (const SceneRegistry::SceneBuilder* builder = SceneRegistry::FindScene(name_)) builder_ = *builder;
-    SceneRegistry::UnregisterScene(name_);
+  explicit ScopedMissing(std::string name) : name_(std::move(name)) {
+    if (const Builder* builder = Find(name_)) builder_ = *builder;
+    Unregister(name_);
   }
-  ~ScopedMissingScene() {
-    if (builder_) SceneRegistry::RegisterScene(name_, builder_);
+  ~ScopedMissing() {
+    if (builder_) Register(name_, builder_);
   }
-  ScopedMissingScene(const ScopedMissingScene&) = delete;
-  ScopedMissingScene& operator=(const ScopedMissingScene&) = delete;
+  ScopedMissing(const ScopedMissing&) = delete;
+  ScopedMissing& operator=(const ScopedMissing&) = delete;
 
  private:
   std::string name_;
-  SceneRegistry::SceneBuilder builder_;
+  Builder builder_;
 };
+
+using ScopedMissingScene =
+    ScopedMissing<SceneRegistry::SceneBuilder, &SceneRegistry::FindScene,
+                  &SceneRegistry::RegisterScene, &SceneRegistry::UnregisterScene>;
+using ScopedMissingTemplate =
+    ScopedMissing<SceneRegistry::TemplateBuilder, &SceneRegistry::FindTemplate,
+                  &SceneRegistry::RegisterTemplate, &SceneRegistry::UnregisterTemplate>;
 
 // Fresh preferences and an engine per test.
 class SceneTest : public ::testing::Test {

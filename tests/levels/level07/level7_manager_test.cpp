@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/physics/collider2d.h"
 #include "engine/ui/text.h"
 #include "levels/level06/level6_bag.h"
 #include "levels/level07/level7_machine.h"
 #include "levels/level07/level7_machine_input.h"
+#include "levels/level07/level7_draggable_object.h"
 #include "levels/level07/level7_input_field.h"
 #include "levels/level07/level7_manager.h"
 #include "levels/level07/level7_target.h"
@@ -248,6 +250,36 @@ TEST_F(Level7Test, RestartedPhaseOneIsPhaseOneAgain) {
   Seconds(5);
   EXPECT_EQ(m->currentPhase(), P::Phase3);
   EXPECT_FALSE(Started("LEVEL7_DIALOG_UFO_LINE"));
+}
+
+// ----------------------------------------------------------- the symbols
+
+// A symbol aimed at a collider with no picture behind it: the drop counts
+// (the phase must still end), no picture answers, and it is logged once.
+TEST_F(Level7Test, SymbolsAimedAtNoPictureCountWithoutAnswerLoggedOnce) {
+  ASSERT_TRUE(Arrows("N"));
+  GameObject* bare = engine.CreateObject("Bare");
+  bare->transform().SetPosition({0, -500, 0});
+  auto* bareCollider = bare->AddComponent<BoxCollider2D>();
+  bareCollider->size = {200, 200};
+  ASSERT_EQ(m->items.size(), 5u);
+  // The sheep's and Ogi's symbols; lili's, placed on its picture, answers.
+  const size_t sheep = 1, lili = 3, ogi = 4;
+  for (size_t i : {sheep, ogi}) m->items[i]->targetCollider = bareCollider;
+  auto drop = [&](size_t i) {
+    Drag(m->items[i]->GetComponent<Collider2D>()->bounds().center.xy(),
+         m->items[i]->targetCollider->bounds().center.xy(), 0.5);
+    Seconds(0.5);
+  };
+  for (size_t i : {sheep, ogi, lili}) drop(i);
+  EXPECT_EQ(m->notPlacedCount(), 2u);
+  EXPECT_EQ(LogCount("has no picture"), 1);
+  // A picture answers with its line (its pressed one where the skeleton
+  // has no answer of its own).
+  EXPECT_EQ(Count("dialog_start clip=LEVEL7_DIALOG_SHEEP_"), 0);
+  EXPECT_EQ(Count("dialog_start clip=LEVEL7_DIALOG_LILI_"), 1);
+  for (size_t i : {0u, 2u}) drop(i);
+  EXPECT_TRUE(RunUntil([&] { return m->currentPhase() == P::Phase3; }, 3));
 }
 
 // ----------------------------------------------------- the keyboard lift

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "levels/level11/level11_dadizi.h"
@@ -16,6 +18,7 @@
 #include "levels/level11/level11_stones.h"
 #include "narration/text/text_bubble_handler.h"
 #include "tests/engine/platform/platform_test_support.h"
+#include "tests/framework/scene/scene_test_support.h"
 #include "tests/levels/loaded_scene_fixture.h"
 #include "tools/contentgen/anim_data.h"
 
@@ -26,9 +29,28 @@ namespace {
 // the booms' lengths and fade are the generated ones.
 class Level11Test : public test::LoadedSceneTest {
  public:
-  Level11Test() {
-    for (const auto& file : contentgen::AnimationDataFiles())
-      if (file.path.starts_with("Level11/")) content.Write(file.path + ".json", file.json);
+  Level11Test() : Level11Test(Missing{}) {}
+
+ protected:
+  // What the scene is loaded without: a skeleton file, Dadizi's button bone,
+  // a registered template.
+  struct Missing {
+    std::string skeleton;
+    bool buttonBone = false;
+    std::string boomTemplate;
+  };
+  static constexpr const char* kDadiziSkeleton = "Level11/Animations/dadizi";
+
+  explicit Level11Test(const Missing& missing) {
+    for (const auto& file : contentgen::AnimationDataFiles()) {
+      if (!file.path.starts_with("Level11/") || file.path == missing.skeleton) continue;
+      std::string json = file.json;
+      if (missing.buttonBone && file.path == kDadiziSkeleton)
+        if (size_t at = json.find(Level11Dadizi::kButtonBone); at != std::string::npos)
+          json.replace(at, std::string_view(Level11Dadizi::kButtonBone).size(), "no_button");
+      content.Write(file.path + ".json", json);
+    }
+    if (!missing.boomTemplate.empty()) removed.emplace(missing.boomTemplate);
     stores.platform.platform().resources->SetContentRoot(content.path());
     Load("Level11");
     m = engine.FindObjectOfType<Level11Manager>();
@@ -58,6 +80,7 @@ class Level11Test : public test::LoadedSceneTest {
   double Now() const { return engine.time().time; }
 
   testing::TempDir content;
+  std::optional<test::ScopedMissingTemplate> removed;
   Level11Manager* m = nullptr;
   Level11Stone* stone = nullptr;
   Level11Item* item = nullptr;
@@ -113,6 +136,56 @@ TEST_F(Level11Test, CrowdBubblesStandAtTheThreePlacesInTurn) {
   m->StartTalkAnimation(AudioClipID::LEVEL11_DIALOG_DADIZI_1);  // not the crowd's
   EXPECT_EQ(m->_currentCrowdTextBubblePositionIndex, 4);
 }
+
+// The two crowd lists share one counter: the scared list takes it up where
+// the other left it.
+struct CrowdCase {
+  const char* name;
+  int score;  // before the hits
+  int counter;
+  std::vector<std::string> lines;
+};
+
+class Level11CrowdTest : public Level11Test, public ::testing::WithParamInterface<CrowdCase> {};
+
+TEST_P(Level11CrowdTest, LinesFollowTheSharedCounterAndTheScore) {
+  const auto& c = GetParam();
+  m->_dadiziScore = c.score;
+  m->_stonesScore = 30 - c.score;
+  m->_stonesDialogCounter = c.counter;
+  // A seed whose first draws all miss Dadizi's chance (the hits draw
+  // nothing else from the shared source; the counter below says so).
+  uint64_t seed = 1;
+  for (;; ++seed) {
+    Random::InitState(seed);
+    size_t crowd = 0;
+    while (crowd < c.lines.size() && Random::value() >= Level11Manager::kDadiziLineChance) ++crowd;
+    if (crowd == c.lines.size()) break;
+  }
+  Random::InitState(seed);
+  std::vector<std::string> started;
+  for (size_t i = 0; i < c.lines.size(); ++i) {
+    m->Level11StonesStoneWasPressed(*stone);
+    Frames(1);
+    for (const std::string& e : events)
+      if (e.starts_with("dialog_start clip=LEVEL11_DIALOG_STONES"))
+        started.push_back(e.substr(18, e.find(' ', 18) - 18));
+    events.clear();
+  }
+  ASSERT_EQ(m->_dadiziDialogCounter, 0) << "Dadizi's line was drawn";
+  EXPECT_EQ(started, c.lines);
+  EXPECT_EQ(m->_stonesDialogCounter, c.counter + int(c.lines.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counter, Level11CrowdTest,
+    ::testing::Values(
+        CrowdCase{"ScaredAtFourIsTheSecond", 15, 4, {"LEVEL11_DIALOG_STONES_SCARED_2"}},
+        CrowdCase{"AtFifteenStillTheCrowds", 14, 4, {"LEVEL11_DIALOG_STONES_2"}},
+        CrowdCase{"OnAcrossTheSwitch", 14, 0,
+                  {"LEVEL11_DIALOG_STONES_1", "LEVEL11_DIALOG_STONES_SCARED_2",
+                   "LEVEL11_DIALOG_STONES_SCARED_3", "LEVEL11_DIALOG_STONES_SCARED_1"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Level11Test, AThrowWaitsBehindDadiziThenFliesInFrontAndSheTurnsBack) {
   Level11Dadizi& d = *m->dadiziScript();
@@ -244,6 +317,65 @@ TEST_F(Level11Test, AFiveHundredUnitThrowKeepsItsTimes) {
   Seconds(0.1 + kFrame);
   EXPECT_NEAR(d.transform().eulerAngles().z, 0, 1e-3);
 }
+
+// Missing content is logged once and left out: the hits still count, a
+// missing explosion or ball is not seen, a Dadizi without her button throws
+// from her own place.
+struct MissingCase {
+  const char* name;
+  const char* skeleton;
+  bool buttonBone;  // or the whole skeleton
+  const char* boomTemplate;
+  bool ball;
+  const char* logged;
+};
+
+class Level11MissingTest : public Level11Test, public ::testing::WithParamInterface<MissingCase> {
+ public:
+  Level11MissingTest()
+      : Level11Test(Missing{GetParam().skeleton, GetParam().buttonBone, GetParam().boomTemplate}) {}
+};
+
+TEST_P(Level11MissingTest, IsLoggedOnceAndTheHitsGoOn) {
+  const auto& c = GetParam();
+  auto stones = engine.FindObjectsOfType<Level11Stone>();
+  ASSERT_GE(stones.size(), 2u);
+  Level11Dadizi& d = *m->dadiziScript();
+  if (c.ball) d.ballTemplate = nullptr;
+  auto balls = [&] {
+    std::vector<GameObject*> found;
+    for (auto* r : engine.FindObjectsOfType<Renderer>())
+      if (r->gameObject()->name.starts_with("Ball")) found.push_back(r->gameObject());
+    return found;
+  };
+  for (int round = 0; round < 2; ++round) {
+    m->Level11StonesStoneWasPressed(*stones[0]);
+    m->Level11StonesStoneWasPressed(*stones[1]);
+    Frames(2);
+    EXPECT_EQ(balls().size(), c.ball ? 0u : 2u);
+    if (c.buttonBone) {
+      for (GameObject* ball : balls()) {
+        EXPECT_NEAR(Vector3::Distance(ball->transform().position(),
+                                      d.transform().position() + Level11Dadizi::kBallOffset),
+                    0, 1e-3);
+      }
+    }
+    Seconds(1);
+  }
+  EXPECT_EQ(Shown(), "4:26");
+  EXPECT_EQ(LogCount(c.logged), 1) << c.logged;
+  EXPECT_EQ(engine.FindObjectsOfType<Level11Boom>(true).empty(), *c.boomTemplate != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, Level11MissingTest,
+    ::testing::Values(
+        MissingCase{"StoneBoomTemplate", "", false, Level11Stones::kBoomStoneTemplate, false,
+                    Level11Stones::kBoomStoneTemplate},
+        MissingCase{"DadizisSkeleton", "Level11/Animations/dadizi", true, "", false, "bone13"},
+        MissingCase{"DadizisButtonBone", "", true, "", false, "bone13"},
+        MissingCase{"BallTemplate", "", false, "", true, "no ball template"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pb

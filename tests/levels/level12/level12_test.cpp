@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level12/level12_bird.h"
@@ -180,6 +181,43 @@ TEST_F(Level12Test, OneBirdLoopAtATimeEndingWhereItBeganUpright) {
   EXPECT_TRUE(z2 < 0.5f || z2 > 359.5f) << z2;
   EXPECT_LT(Vector3::Distance(bird->transform().position(), bird->homePosition()), 1.0f);
 }
+
+// Rockets come from the first five templates, the ones the leaning angles
+// are for; with none there is nothing to launch, told once.
+struct TemplatesCase {
+  const char* name;
+  bool extra;  // a sixth template, else none at all
+};
+void PrintTo(const TemplatesCase& c, std::ostream* os) { *os << c.name; }
+class Level12TemplatesTest : public Level12Test,
+                             public ::testing::WithParamInterface<TemplatesCase> {};
+
+TEST_P(Level12TemplatesTest, OnlyTheFirstFiveLaunch) {
+  auto flying = [&](std::string_view prefix) {
+    int n = 0;
+    for (auto* r : engine.FindObjectsOfType<Renderer>()) n += r->gameObject()->name.starts_with(prefix);
+    return n;
+  };
+  if (GetParam().extra) {
+    GameObject* sixth = engine.Instantiate(fireworks->fireworksTemplates[0].get());
+    sixth->SetActive(false);
+    sixth->name = "Extra";
+    for (auto* r : sixth->GetComponentsInChildren<Renderer>(true)) r->gameObject()->name = "ExtraPicture";
+    fireworks->fireworksTemplates.emplace_back(sixth);
+  } else {
+    fireworks->fireworksTemplates.clear();
+  }
+  // Longer than a flight: the rockets launched before are gone.
+  Seconds(3);
+  EXPECT_EQ(flying("Extra"), 0);
+  EXPECT_EQ(flying("Rocket") > 0, GetParam().extra);
+  EXPECT_EQ(LogCount("no rocket templates"), GetParam().extra ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, Level12TemplatesTest,
+                         ::testing::Values(TemplatesCase{"MoreThanFive", true},
+                                           TemplatesCase{"None", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct HintCase {
   const char* name;

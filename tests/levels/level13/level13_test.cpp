@@ -136,6 +136,61 @@ TEST_F(Level13Test, HintLaysDashesFromSantaToTheMiddle) {
   EXPECT_NEAR(hint->tip()->transform().position().magnitude(), 0, 1e-3f);
 }
 
+// A hide at any moment of the staggered fade-ins, or none, then a layout
+// where no dash fits: the dashes all end clear, only the tip shows, at the
+// target.
+struct ShortHintCase {
+  const char* name;
+  int framesBeforeHide;  // below 0: no hide
+  Vector3 santaAt;       // for the layout without dashes
+};
+
+std::ostream& operator<<(std::ostream& out, const ShortHintCase& c) { return out << c.name; }
+
+class Level13ShortHintTest : public Level13Test,
+                             public ::testing::WithParamInterface<ShortHintCase> {};
+
+TEST_P(Level13ShortHintTest, LeavesNoDashShown) {
+  const ShortHintCase& c = GetParam();
+  Level13SantaHintArrow* hint = m->santaHintArrow();
+  auto dashesClear = [&] {
+    for (const auto& dash : hint->dashes())
+      if (dash->opacity() > 1e-4f) return false;
+    return true;
+  };
+  PutSanta(kStart);
+  hint->ShowHint();
+  ASSERT_GE(hint->shownDashes(), 2);
+  if (c.framesBeforeHide >= 0) {
+    Frames(c.framesBeforeHide);
+    hint->HideHint();
+    Seconds(1);
+    EXPECT_FALSE(hint->shown);
+    EXPECT_TRUE(dashesClear());
+    EXPECT_NEAR(hint->tip()->opacity(), 0, 1e-4f);
+  } else {
+    Seconds(1);
+  }
+  PutSanta(c.santaAt);
+  hint->ShowHint();
+  Seconds(1);
+  EXPECT_TRUE(hint->shown);
+  EXPECT_EQ(hint->shownDashes(), 0);
+  EXPECT_TRUE(dashesClear());
+  EXPECT_NEAR(hint->tip()->opacity(), 1, 1e-4f);
+  const Vector3 tip = hint->tip()->transform().position();
+  EXPECT_NEAR((tip - m->_santaTargetPosition).magnitude(), 0, 1e-3f);
+  EXPECT_FALSE(std::isnan(hint->tip()->transform().eulerAngles().z));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hides, Level13ShortHintTest,
+    ::testing::Values(ShortHintCase{"HiddenInTheSameFrame", 0, {30, 20, 0}},
+                      ShortHintCase{"HiddenMidStagger", 6, {30, 20, 0}},
+                      ShortHintCase{"NotHidden", -1, {30, 20, 0}},
+                      ShortHintCase{"SantaAtTheTarget", 1, {0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Level13Test, AnyTouchOnSantaHidesTheHint) {
   PutSanta(kStart);
   Level13SantaHintArrow* hint = m->santaHintArrow();
