@@ -1,7 +1,7 @@
 // The painter's shortcuts for a software renderer, on a small surface with no
 // display: a picture kept at the size it is drawn at follows every change of
-// scale, mirroring, tint and opacity; trails drawn through fewer points keep
-// their shape.
+// scale, mirroring, tint and opacity; fills blend whatever was drawn before
+// them; trails drawn through fewer points keep their shape.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/backend/sdl/draw_list_painter.h"
+#include "engine/backend/sdl/placeholder.h"
 #include "engine/backend/sdl/trail_runs.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
@@ -132,6 +133,28 @@ TEST_F(PainterOnASurface, AKeptCopyFollowsScaleMirroringTintAndOpacity) {
   // Copies no longer drawn are dropped.
   Paint(130);
   EXPECT_EQ(painter_->textures().fittedCopies(), 0u);
+}
+
+// Fills and untextured triangles share the renderer's draw blend mode: an
+// opaque box must not leave a half-transparent turned one after it opaque.
+TEST_F(PainterOnASurface, AHalfTransparentTurnedBoxBlendsAfterAnOpaqueOne) {
+  auto box = [&](const char* name, Vector3 at, float degrees, float alpha, int order) {
+    auto* s = engine_.CreateObject(name)->AddComponent<SpriteRenderer>();
+    s->size = {800, 800};  // 100 pixels
+    s->transform().SetPosition(at);
+    s->transform().SetEulerAngles({0, 0, degrees});
+    s->SetColor({1, 1, 1, alpha});
+    s->sortingOrder = order;
+  };
+  box("Opaque", {600, 400, 0}, 0, 1, 1);
+  box("Turned", {-240, 0, 0}, 45, 0.5f, 2);  // centred on the card's red half
+  Paint();
+  EXPECT_EQ(painter_->counts().placeholders, 2);
+  Color fill = PlaceholderColor("Turned");
+  auto over = [](float c, int under) {
+    return int(std::lround(c * 128 + float(under) * 127 / 255));
+  };
+  ExpectNear(At(-30), {over(fill.r, 255), over(fill.g, 0), over(fill.b, 0)}, "half over red");
 }
 
 TEST(TrailRuns, KeepsTheShapeAndTheAgeSpread) {

@@ -138,6 +138,7 @@ void SdlPainter::Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL
     vertices[i].tex_coord = {flipX ? 1 - u[i] : u[i], flipY ? 1 - v[i] : v[i]};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  if (!texture) BlendDraws(c.a == 255);
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
@@ -158,7 +159,7 @@ bool SdlPainter::AxisAlignedQuad(const Vector2 (&p)[4], SDL_Color c, SDL_Texture
   if (x1 <= x0 || y1 <= y0) return true;
   SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   if (!texture) {
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    BlendDraws(c.a == 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &rect);
     return true;
@@ -187,6 +188,12 @@ bool SdlPainter::AxisAlignedQuad(const Vector2 (&p)[4], SDL_Color c, SDL_Texture
   else
     SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0, nullptr, SDL_RendererFlip(flip));
   return true;
+}
+
+// Fills and untextured triangles take the renderer's draw blend mode, which
+// the last fill left behind: an opaque one would make the next fade opaque.
+void SdlPainter::BlendDraws(bool opaque) {
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::string_view label) {
@@ -309,6 +316,7 @@ void SdlPainter::PixelQuads(const std::vector<float>& xyxy, const std::vector<Co
     vertices.push_back({{x0, y1}, c, {0, 0}});
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
   }
+  BlendDraws(false);
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
                      int(indices.size()));
 }
@@ -366,6 +374,7 @@ void SdlPainter::DrawTrail(TrailRenderer& trail, double now) {
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
   }
   if (indices.empty()) return;
+  BlendDraws(false);
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
                      int(indices.size()));
   ++counts_.trails;

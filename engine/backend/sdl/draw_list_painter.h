@@ -80,6 +80,8 @@ class SdlPainter {
   // Places the text so that its box's anchor point sits at `at`.
   void Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font, float em,
             TextAnchor anchor, TextAlignment alignment, Color color, float wrapWidth = 0);
+  // Sets how the next fill or untextured triangles meet what is under them.
+  void BlendDraws(bool opaque);
   void PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors);
   // The window pixels a local box covers.
   SDL_Rect PixelBounds(const Matrix4& m, Vector2 lo, Vector2 hi) const;
