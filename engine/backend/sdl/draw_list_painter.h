@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/screen_view.h"
 #include "engine/backend/sdl/text_renderer.h"
 #include "engine/backend/sdl/texture_cache.h"
+#include "engine/backend/sdl/trail_layer.h"
 #include "engine/backend/sdl/trail_runs.h"
 #include "engine/core/engine.h"
 
@@ -103,6 +104,8 @@ class SdlPainter {
     std::vector<float> spans;
   };
   OverlayPicture overlay_;
+  SdlTrailLayer trails_;
+  bool layeredTrails_ = false;  // this frame's trails go through trails_
   // Reused from frame to frame.
   std::vector<TrailPixel> trailPixels_;
   std::vector<size_t> trailKept_;
