@@ -41,17 +41,23 @@ bool SdlTrailLayer::Segment(Vector2 a, Vector2 b, float wa, float wb, SDL_Color 
                             const SDL_Rect& clip) {
   Vector2 d = b - a;
   float length = d.magnitude();
-  if (!(length > 0) || !texture_) return false;
+  if (!(length > 0) || !std::isfinite(length) || !texture_) return false;
   Vector2 u = d / length, n{-u.y, u.x};
   const Vector2 quad[4] = {a + n * wa, a - n * wa, b - n * wb, b + n * wb};
   float top = quad[0].y, bottom = top;
   for (const Vector2& p : quad) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
   int cx0 = std::max(clip.x, 0), cx1 = std::min(clip.x + clip.w, width_);
   int cy0 = std::max(clip.y, 0), cy1 = std::min(clip.y + clip.h, height_);
+  if (cx1 <= cx0 || cy1 <= cy0) return false;
+  // The first pixel whose centre is at or past v, kept within lo..hi before
+  // it becomes a whole number: a point far off the window would not fit.
+  auto first = [](float v, int lo, int hi) {
+    float p = std::ceil(v - 0.5f);
+    return p > float(lo) ? (p < float(hi) ? int(p) : hi) : lo;
+  };
   // Rows whose pixel centres lie between the top and the bottom.
-  int y0 = std::max(cy0, int(std::ceil(top - 0.5f)));
-  int y1 = std::min(cy1, int(std::ceil(bottom - 0.5f)));
-  if (cx1 <= cx0 || y1 <= y0) return false;
+  int y0 = first(top, cy0, cy1), y1 = first(bottom, cy0, cy1);
+  if (y1 <= y0) return false;
   // The colour, premultiplied, at each end, and running evenly between them
   // in premultiplied levels rather than straight ones: a segment's ends
   // differ by a few levels, so the two ways part by less than one.
@@ -75,14 +81,14 @@ bool SdlTrailLayer::Segment(Vector2 a, Vector2 b, float wa, float wb, SDL_Color 
       float x = p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y);
       xl = std::min(xl, x), xr = std::max(xr, x);
     }
-    int x0 = std::max(cx0, int(std::ceil(xl - 0.5f)));
-    int x1 = std::min(cx1, int(std::ceil(xr - 0.5f)));
+    int x0 = first(xl, cx0, cx1), x1 = first(xr, cx0, cx1);
     if (x1 <= x0) continue;
     left = std::min(left, x0), right = std::max(right, x1);
     // Along the segment at the span's first and last pixel centres.
     float t0 = ((float(x0) + 0.5f - a.x) * u.x + (yc - a.y) * u.y) / length;
     float t1 = t0 + dtdx * float(x1 - x0 - 1);
-    t0 = std::clamp(t0, 0.0f, 1.0f), t1 = std::clamp(t1, 0.0f, 1.0f);
+    auto share = [](float t) { return t > 0 ? std::min(t, 1.0f) : 0.0f; };  // NaN too
+    t0 = share(t0), t1 = share(t1);
     int32_t level[4], step[4];
     for (int c = 0; c < 4; ++c) {
       float v0 = from[c] + (to[c] - from[c]) * t0, v1 = from[c] + (to[c] - from[c]) * t1;
