@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
@@ -32,7 +31,7 @@ bool SdlTrailLayer::Begin(int width, int height) {
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   width_ = width;
   height_ = height;
-  pixels_.assign(size_t(width) * size_t(height) * 4, 0);
+  pixels_.assign(size_t(width) * size_t(height), 0);
   dirty_ = {0, 0, 0, 0};
   return true;
 }
@@ -95,14 +94,21 @@ bool SdlTrailLayer::Segment(Vector2 a, Vector2 b, float wa, float wb, SDL_Color 
       level[c] = int32_t(v0 * kOne + kOne / 2);
       step[c] = x1 - x0 > 1 ? int32_t((v1 - v0) * kOne / float(x1 - x0 - 1)) : 0;
     }
-    uint8_t* px = pixels_.data() + (size_t(y) * size_t(width_) + size_t(x0)) * 4;
-    for (int x = x0; x < x1; ++x, px += 4) {
-      uint32_t keep = 255 - std::min<uint32_t>(255, uint32_t(std::max(level[3], 0)) >> 16);
-      for (int c = 0; c < 4; ++c) {
-        uint32_t v = (uint32_t(std::max(level[c], 0)) >> 16) + (px[c] * keep + 127) / 255;
-        px[c] = uint8_t(std::min<uint32_t>(255, v));
-        level[c] += step[c];
-      }
+    uint32_t* px = pixels_.data() + size_t(y) * size_t(width_) + size_t(x0);
+    for (int x = x0; x < x1; ++x, ++px) {
+      auto at = [&](int c) { return uint32_t(std::max(level[c], 0)) >> 16; };
+      // No colour above the alpha, so that no sum below passes 255.
+      uint32_t alpha = std::min<uint32_t>(255, at(3)), keep = 255 - alpha;
+      uint32_t r = std::min(alpha, at(0)), g = std::min(alpha, at(1)), b = std::min(alpha, at(2));
+      // What is there times keep / 255, rounded, two channels at a time.
+      auto kept = [keep](uint32_t pair) {
+        pair = pair * keep + 0x00800080;
+        return ((pair + ((pair >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+      };
+      uint32_t redBlue = kept(*px & 0x00FF00FF) + (r | b << 16);
+      uint32_t greenAlpha = kept(*px >> 8 & 0x00FF00FF) + (g | alpha << 16);
+      *px = redBlue | greenAlpha << 8;
+      for (int c = 0; c < 4; ++c) level[c] += step[c];
     }
   }
   if (right <= left) return false;
@@ -125,27 +131,25 @@ void SdlTrailLayer::Flush() {
     if (!reportedLock_) Log::Error(std::string("Cannot draw the trails: ") + SDL_GetError());
     reportedLock_ = true;
     for (int y = 0; y < r.h; ++y)
-      std::memset(pixels_.data() + (size_t(r.y + y) * size_t(width_) + size_t(r.x)) * 4, 0,
-                  size_t(r.w) * 4);
+      std::fill_n(pixels_.data() + size_t(r.y + y) * size_t(width_) + size_t(r.x), r.w, 0u);
     return;
   }
   for (int y = 0; y < r.h; ++y) {
-    uint8_t* src = pixels_.data() + (size_t(r.y + y) * size_t(width_) + size_t(r.x)) * 4;
+    uint32_t* src = pixels_.data() + size_t(r.y + y) * size_t(width_) + size_t(r.x);
     auto* out =
         reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + size_t(y) * size_t(pitch));
     for (int x = 0; x < r.w; ++x) {
-      const uint8_t* p = src + x * 4;
-      uint32_t alpha = p[3], value = 0;
+      uint32_t p = src[x], alpha = p >> 24, value = 0;
       if (alpha != 0) {
         // Back from premultiplied to the straight colour a blend expects.
-        auto straight = [&](uint8_t c) {
-          return std::min<uint32_t>(255, (c * 255u + alpha / 2) / alpha);
+        auto straight = [&](int shift) {
+          return std::min<uint32_t>(255, ((p >> shift & 255) * 255 + alpha / 2) / alpha);
         };
-        value = alpha << 24 | straight(p[0]) << 16 | straight(p[1]) << 8 | straight(p[2]);
+        value = alpha << 24 | straight(0) << 16 | straight(8) << 8 | straight(16);
       }
       out[x] = value;
     }
-    std::memset(src, 0, size_t(r.w) * 4);
+    std::fill_n(src, r.w, 0u);
   }
   SDL_UnlockTexture(texture_);
   // Each segment was clipped when painted; the renderer's clip may have moved on.

@@ -47,8 +47,9 @@ class SdlTrailLayer {
   bool software_ = false;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
-  // Premultiplied red, green, blue, alpha, a row of width_ after another.
-  std::vector<uint8_t> pixels_;
+  // Premultiplied, red in the low byte to alpha in the high one, a row of
+  // width_ after another.
+  std::vector<uint32_t> pixels_;
   SDL_Rect dirty_{0, 0, 0, 0};  // what Segment painted since the last Flush
   bool reportedLock_ = false;
 };
