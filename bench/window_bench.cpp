@@ -4,7 +4,9 @@
 // one-pixel read-back so drawing has finished. A road is played in full but
 // only a bounded number of its frames, spread along it, are painted and
 // timed, so that the whole story takes minutes rather than the story's length.
-//   pb_window_bench [--scenarios DIR] [--frames N] [--only SCENE]
+//   pb_window_bench [--scenarios DIR] [--frames N] [--only SCENE] [--times FILE]
+// --times writes each timed frame (road, frame number, wall and processor
+// microseconds) to FILE, to find where the slow ones fall.
 #include <SDL.h>
 
 #include <algorithm>
@@ -48,6 +50,7 @@ class PaintingBackend : public HeadlessBackend {
     if (timed_) {
       micros_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
       cpuMicros_.push_back(cpu - lastCpu_);
+      frames_.push_back(frame_ - 1);
     }
     last_ = now;
     lastCpu_ = cpu;
@@ -68,6 +71,7 @@ class PaintingBackend : public HeadlessBackend {
   // Wall time, and the thread's own processor time, which a machine shared
   // with other work does not stretch.
   std::vector<double> micros_, cpuMicros_;
+  std::vector<int64_t> frames_;  // the frame each time is of
 
  private:
   static double CpuMicros() {
@@ -107,7 +111,7 @@ struct P99 {
 };
 
 // Plays the road painting about `painted` frames of it; prints one line.
-bool Play(SdlWindow& window, const Road& road, int64_t painted, P99& p99) {
+bool Play(SdlWindow& window, const Road& road, int64_t painted, P99& p99, std::ostream* times) {
   int64_t frames = 0;
   if (!CountFrames(road, frames)) return false;
   int64_t stride = std::max<int64_t>(1, (frames - kSettleFrames) / std::max<int64_t>(1, painted));
@@ -121,6 +125,11 @@ bool Play(SdlWindow& window, const Road& road, int64_t painted, P99& p99) {
   if (rc != runner::kOk) {
     std::cerr << road.name << " failed while painted: " << errors.str();
     return false;
+  }
+  if (times) {
+    for (size_t i = 0; i < painting.micros_.size(); ++i)
+      *times << road.name << '\t' << painting.frames_[i] << '\t' << painting.micros_[i] << '\t'
+             << painting.cpuMicros_[i] << '\n';
   }
   p99 = {Quantile(painting.micros_, 0.99) / 1000, Quantile(painting.cpuMicros_, 0.99) / 1000};
   if (painting.micros_.empty()) {
@@ -142,11 +151,13 @@ int Main(int argc, char** argv) {
   std::string dir = PB_SCENARIO_DIR;
   int64_t painted = 1000;
   std::string only;  // one road alone (for profiling)
+  std::string timesFile;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--scenarios") dir = argv[i + 1];
     if (a == "--frames") painted = std::atoll(argv[i + 1]);
     if (a == "--only") only = argv[i + 1];
+    if (a == "--times") timesFile = argv[i + 1];
   }
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -178,13 +189,21 @@ int Main(int argc, char** argv) {
     road.options.scenarioDir = dir;
     roads.push_back(road);
   }
+  std::ofstream times;
+  if (!timesFile.empty()) {
+    times.open(timesFile);
+    if (!times) {
+      std::cerr << "cannot write " << timesFile << "\n";
+      return 1;
+    }
+  }
   bool ok = true;
   P99 worst;
   std::string worstWall, worstProcessor;
   for (const Road& road : roads) {
     if (!only.empty() && road.name != only) continue;
     P99 p99;
-    if (!Play(window, road, painted, p99)) {
+    if (!Play(window, road, painted, p99, times.is_open() ? &times : nullptr)) {
       ok = false;
       continue;
     }

@@ -47,6 +47,16 @@ float ScaleOf(const Matrix4& m) {
 
 constexpr Vector2 kDefaultSkeletonHalf{100, 100};
 
+// Whether a quad's box meets a pixel rectangle.
+bool Overlaps(const SDL_FPoint (&quad)[4], const SDL_Rect& r) {
+  float x0 = quad[0].x, x1 = x0, y0 = quad[0].y, y1 = y0;
+  for (const SDL_FPoint& p : quad) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return x1 > float(r.x) && x0 < float(r.x + r.w) && y1 > float(r.y) && y0 < float(r.y + r.h);
+}
+
 // Placeholder boxes and their labels, in window pixels.
 constexpr Vector2 kMinBoxPixels{110, 56};
 constexpr float kMinLabelPixels = 12, kMaxLabelPixels = 24;
@@ -57,7 +67,7 @@ constexpr float kLabelAdvance = 0.62f, kLabelLineHeight = 1.2f;
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+    : renderer_(renderer), textures_(renderer), texts_(renderer), trails_(renderer) {}
 
 SdlPainter::~SdlPainter() {
   if (overlay_.texture) SDL_DestroyTexture(overlay_.texture);
@@ -88,8 +98,10 @@ void SdlPainter::Paint(Engine& engine, int w, int h) {
                          int(std::lround(r.width)), int(std::lround(r.height))};
   }
   SetClip(nullptr);
+  layeredTrails_ = trails_.Begin(w, h);
   double now = engine.time().time;
   for (Drawable* d : engine.Service<DrawList>().Collect()) Draw(*d, now);
+  trails_.Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   textures_.EndFrame();
@@ -106,6 +118,8 @@ void SdlPainter::SetClip(const SDL_Rect* mask) {
 }
 
 void SdlPainter::Draw(Drawable& d, double now) {
+  // Trails in a row share one picture; whatever comes next goes over them.
+  if (!ComponentCast<TrailRenderer>(&d)) trails_.Flush();
   if (auto* r = ComponentCast<Renderer>(&d); r && r->material().shader() == HoleOverlay::kShader) {
     DrawOverlay(*r);
   } else if (auto* s = ComponentCast<SpriteRenderer>(&d)) {
@@ -138,6 +152,7 @@ void SdlPainter::Quad(const Matrix4& m, Vector2 lo, Vector2 hi, Color color, SDL
     vertices[i].tex_coord = {flipX ? 1 - u[i] : u[i], flipY ? 1 - v[i] : v[i]};
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  if (!texture) BlendDraws(c.a == 255);
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
 }
 
@@ -158,7 +173,7 @@ bool SdlPainter::AxisAlignedQuad(const Vector2 (&p)[4], SDL_Color c, SDL_Texture
   if (x1 <= x0 || y1 <= y0) return true;
   SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
   if (!texture) {
-    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    BlendDraws(c.a == 255);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &rect);
     return true;
@@ -187,6 +202,12 @@ bool SdlPainter::AxisAlignedQuad(const Vector2 (&p)[4], SDL_Color c, SDL_Texture
   else
     SDL_RenderCopyEx(renderer_, texture, nullptr, &rect, 0, nullptr, SDL_RendererFlip(flip));
   return true;
+}
+
+// Fills and untextured triangles take the renderer's draw blend mode, which
+// the last fill left behind: an opaque one would make the next fade opaque.
+void SdlPainter::BlendDraws(bool opaque) {
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::Box(const Matrix4& m, Vector2 lo, Vector2 hi, Color fill, std::string_view label) {
@@ -309,6 +330,7 @@ void SdlPainter::PixelQuads(const std::vector<float>& xyxy, const std::vector<Co
     vertices.push_back({{x0, y1}, c, {0, 0}});
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
   }
+  BlendDraws(false);
   SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
                      int(indices.size()));
 }
@@ -333,6 +355,8 @@ void SdlPainter::DrawTrail(TrailRenderer& trail, double now) {
   const auto& points = trail.points();
   if (points.size() < 2) return;
   Color tint = trail.drawColor();
+  // Faded out, it would change no pixel (a spent star's trail lingers so).
+  if (ToSdl(tint).a == 0) return;
   float ppu = view_->pixelsPerUnit();
   auto along = [&](const TrailRenderer::Point& p) {
     return trail.time > 0 ? Mathf::Clamp01(float((now - p.birth) / trail.time)) : 0.0f;
@@ -348,6 +372,9 @@ void SdlPainter::DrawTrail(TrailRenderer& trail, double now) {
   std::vector<int>& indices = trailIndices_;
   vertices.clear();
   indices.clear();
+  SDL_Rect clip{0, 0, int(view_->pixelWidth()), int(view_->pixelHeight())};
+  if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+  bool drawn = false;
   for (size_t i = 1; i < kept.size(); ++i) {
     const TrailPixel& pa = trailPixels_[kept[i - 1]];
     const TrailPixel& pb = trailPixels_[kept[i]];
@@ -358,17 +385,28 @@ void SdlPainter::DrawTrail(TrailRenderer& trail, double now) {
     float wa = halfWidth(pa.along), wb = halfWidth(pb.along);
     SDL_Color ca = ToSdl(Color::Lerp(trail.startColor, trail.endColor, pa.along) * tint);
     SDL_Color cb = ToSdl(Color::Lerp(trail.startColor, trail.endColor, pb.along) * tint);
+    if (ca.a == 0 && cb.a == 0) continue;
+    if (layeredTrails_) {
+      drawn = trails_.Segment(a, b, wa, wb, ca, cb, clip) || drawn;
+      continue;
+    }
+    const SDL_FPoint corners[4] = {{a.x + n.x * wa, a.y + n.y * wa},
+                                   {a.x - n.x * wa, a.y - n.y * wa},
+                                   {b.x - n.x * wb, b.y - n.y * wb},
+                                   {b.x + n.x * wb, b.y + n.y * wb}};
+    // Out of sight, it would only be more vertices to send.
+    if (!Overlaps(corners, clip)) continue;
     int base = int(vertices.size());
-    vertices.push_back({{a.x + n.x * wa, a.y + n.y * wa}, ca, {0, 0}});
-    vertices.push_back({{a.x - n.x * wa, a.y - n.y * wa}, ca, {0, 0}});
-    vertices.push_back({{b.x - n.x * wb, b.y - n.y * wb}, cb, {0, 0}});
-    vertices.push_back({{b.x + n.x * wb, b.y + n.y * wb}, cb, {0, 0}});
+    for (int k = 0; k < 4; ++k) vertices.push_back({corners[k], k < 2 ? ca : cb, {0, 0}});
     for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
   }
-  if (indices.empty()) return;
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
-                     int(indices.size()));
-  ++counts_.trails;
+  if (!indices.empty()) {
+    BlendDraws(false);
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), int(vertices.size()), indices.data(),
+                       int(indices.size()));
+    drawn = true;
+  }
+  if (drawn) ++counts_.trails;
 }
 
 void SdlPainter::DrawOverlay(Renderer& renderer) {

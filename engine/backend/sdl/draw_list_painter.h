@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/screen_view.h"
 #include "engine/backend/sdl/text_renderer.h"
 #include "engine/backend/sdl/texture_cache.h"
+#include "engine/backend/sdl/trail_layer.h"
 #include "engine/backend/sdl/trail_runs.h"
 #include "engine/core/engine.h"
 
@@ -80,6 +81,8 @@ class SdlPainter {
   // Places the text so that its box's anchor point sits at `at`.
   void Text(const Matrix4& m, Vector2 at, std::string_view text, std::string_view font, float em,
             TextAnchor anchor, TextAlignment alignment, Color color, float wrapWidth = 0);
+  // Sets how the next fill or untextured triangles meet what is under them.
+  void BlendDraws(bool opaque);
   void PixelQuads(const std::vector<float>& xyxy, const std::vector<Color>& colors);
   // The window pixels a local box covers.
   SDL_Rect PixelBounds(const Matrix4& m, Vector2 lo, Vector2 hi) const;
@@ -101,6 +104,8 @@ class SdlPainter {
     std::vector<float> spans;
   };
   OverlayPicture overlay_;
+  SdlTrailLayer trails_;
+  bool layeredTrails_ = false;  // this frame's trails go through trails_
   // Reused from frame to frame.
   std::vector<TrailPixel> trailPixels_;
   std::vector<size_t> trailKept_;
