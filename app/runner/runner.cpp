@@ -395,12 +395,13 @@ int Runner::RunCommand(const Command& c, const std::string& name) {
     case K::TapEach: {
       // Taps whatever matching object can be hit now, until the event comes.
       const Deadline deadline(*engine_, c.seconds);
+      int cursor = 0;
       while (!events_.Consume(c.pattern)) {
         if (deadline.Passed()) {
           return Fail(c, name,
                       TimedOut("tap-each " + c.target.path + " until " + c.pattern.text, c.seconds));
         }
-        if (GameObject* object = FirstTappableChild(*engine_, c.target.path, c.minSize)) {
+        if (GameObject* object = NextTappableChild(*engine_, c.target.path, c.minSize, cursor)) {
           auto* collider = object->GetComponent<Collider2D>();
           a = WorldToPixel(*engine_, collider->bounds().center.xy());
           Tap(a, kTapSeconds);

@@ -1,19 +1,14 @@
 #include "app/runner/storm.h"
 
 #include <algorithm>
-#include <array>
 
 #include "app/runner/targeting.h"
 #include "engine/physics/collider2d.h"
 #include "engine/platform/platform.h"
-#include "engine/ui/rect_transform.h"
 
 namespace pb::runner {
 namespace {
 
-constexpr std::array<const char*, 2> kArrows = {"NextArrow", "PrevArrow"};
-// A finger is wide: keep this far from a spared object's edge.
-constexpr float kMarginPixels = 30;
 constexpr float kOffScreenPixels = 300;
 constexpr int kDrawsPerTouch = 8;
 constexpr int kShortestDragFrames = 4;
@@ -44,27 +39,7 @@ bool ScreenBox(Engine& engine, const Collider2D& collider, Vector2& low, Vector2
 
 StormPlanner::StormPlanner(uint64_t seed, std::vector<std::string> spared)
     : random_(seed), spared_(std::move(spared)) {
-  spared_.insert(spared_.end(), kArrows.begin(), kArrows.end());
-}
-
-bool IsOnObject(Engine& engine, GameObject& object, Vector2 pixel) {
-  Vector2 a, c;
-  if (auto* collider = object.GetComponent<Collider2D>()) {
-    const Bounds b = collider->bounds();
-    a = WorldToPixel(engine, b.min().xy());
-    c = WorldToPixel(engine, b.max().xy());
-  } else if (auto* rect = object.GetComponent<RectTransform>()) {
-    Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    a = WorldToPixel(engine, corners[0].xy());
-    c = WorldToPixel(engine, corners[2].xy());
-  } else {
-    return false;
-  }
-  return pixel.x >= std::min(a.x, c.x) - kMarginPixels &&
-         pixel.x <= std::max(a.x, c.x) + kMarginPixels &&
-         pixel.y >= std::min(a.y, c.y) - kMarginPixels &&
-         pixel.y <= std::max(a.y, c.y) + kMarginPixels;
+  spared_.insert(spared_.end(), kArrowPaths.begin(), kArrowPaths.end());
 }
 
 bool StormPlanner::IsSpared(Engine& engine, Vector2 pixel) const {

@@ -39,7 +39,4 @@ class StormPlanner {
   std::vector<std::string> spared_;
 };
 
-// Whether a screen point lies on the object (its collider, else its UI rect) or close by.
-bool IsOnObject(Engine& engine, GameObject& object, Vector2 pixel);
-
 }  // namespace pb::runner

@@ -33,6 +33,8 @@ Vector2 ObjectWorldPoint(GameObject& object) {
 
 namespace {
 
+constexpr float kFingerMarginPixels = 30;
+
 bool IsObjectInViewAndTappable(Engine& engine, GameObject* object, float minSize) {
   auto* collider = object ? object->GetComponent<Collider2D>() : nullptr;
   if (!collider || !collider->enabled()) return false;
@@ -51,20 +53,55 @@ bool IsDrawn(GameObject& object) {
 
 }  // namespace
 
+bool IsOnObject(Engine& engine, GameObject& object, Vector2 pixel) {
+  Vector2 a, c;
+  if (auto* collider = object.GetComponent<Collider2D>()) {
+    const Bounds b = collider->bounds();
+    a = WorldToPixel(engine, b.min().xy());
+    c = WorldToPixel(engine, b.max().xy());
+  } else if (auto* rect = object.GetComponent<RectTransform>()) {
+    Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    a = WorldToPixel(engine, corners[0].xy());
+    c = WorldToPixel(engine, corners[2].xy());
+  } else {
+    return false;
+  }
+  return pixel.x >= std::min(a.x, c.x) - kFingerMarginPixels &&
+         pixel.x <= std::max(a.x, c.x) + kFingerMarginPixels &&
+         pixel.y >= std::min(a.y, c.y) - kFingerMarginPixels &&
+         pixel.y <= std::max(a.y, c.y) + kFingerMarginPixels;
+}
+
+bool IsOnAnArrow(Engine& engine, Vector2 pixel) {
+  for (const char* path : kArrowPaths) {
+    GameObject* arrow = engine.FindPath(path);
+    if (arrow && IsOnObject(engine, *arrow, pixel)) return true;
+  }
+  return false;
+}
+
 bool IsInViewAndTappable(Engine& engine, const Target& target, float minSize) {
   return IsObjectInViewAndTappable(engine, engine.FindPath(target.path), minSize);
 }
 
-GameObject* FirstTappableChild(Engine& engine, const std::string& pattern, float minSize) {
+GameObject* NextTappableChild(Engine& engine, const std::string& pattern, float minSize,
+                              int& cursor) {
   const size_t slash = pattern.rfind('/');
   if (slash == std::string::npos || pattern.empty() || pattern.back() != '*') return nullptr;
   GameObject* parent = engine.FindPath(pattern.substr(0, slash));
   if (!parent) return nullptr;
   const std::string prefix = pattern.substr(slash + 1, pattern.size() - slash - 2);
-  for (int i = 0; i < parent->transform().childCount(); ++i) {
+  const int count = parent->transform().childCount();
+  for (int step = 0; step < count; ++step) {
+    const int i = (std::max(cursor, 0) + step) % count;
     GameObject* child = parent->transform().GetChild(i)->gameObject();
     if (!child->activeInHierarchy() || child->name.rfind(prefix, 0) != 0) continue;
-    if (IsObjectInViewAndTappable(engine, child, minSize) && IsDrawn(*child)) return child;
+    if (!IsObjectInViewAndTappable(engine, child, minSize) || !IsDrawn(*child)) continue;
+    const Vector2 middle = WorldToPixel(engine, child->GetComponent<Collider2D>()->bounds().center.xy());
+    if (IsOnAnArrow(engine, middle)) continue;
+    cursor = i + 1;
+    return child;
   }
   return nullptr;
 }

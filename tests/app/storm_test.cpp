@@ -4,6 +4,7 @@
 #include "app/runner/targeting.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -77,6 +78,30 @@ TEST_F(StormTest, TheSameSeedDrawsTheSameStorm) {
     differs = differs || ta->from.x != tc->from.x;
   }
   EXPECT_TRUE(differs);
+}
+
+TEST_F(StormTest, TapEachGoesRoundTheChildrenAndPassesOverOneUnderAnArrow) {
+  auto* holder = engine.CreateObject("Stones");
+  auto addStone = [&](const char* name, Vector2 at) {
+    auto* stone = engine.CreateObject(name, holder);
+    stone->transform().SetPosition({at.x, at.y, 0});
+    stone->AddComponent<BoxCollider2D>()->size = {100, 100};
+    stone->AddComponent<SpriteRenderer>();
+    return stone;
+  };
+  GameObject* underArrow = addStone("Stone1", {880, -640});
+  GameObject* left = addStone("Stone2", {-300, 400});
+  engine.CreateObject("Other", holder)->AddComponent<BoxCollider2D>();
+  GameObject* right = addStone("Stone3", {300, 400});
+  int cursor = 0;
+  EXPECT_EQ(NextTappableChild(engine, "Stones/Stone*", 50, cursor), left);
+  EXPECT_EQ(NextTappableChild(engine, "Stones/Stone*", 50, cursor), right);
+  EXPECT_EQ(NextTappableChild(engine, "Stones/Stone*", 50, cursor), left);
+  left->SetActive(false);
+  right->SetActive(false);
+  EXPECT_EQ(NextTappableChild(engine, "Stones/Stone*", 50, cursor), nullptr);
+  engine.FindPath("NextArrow")->SetActive(false);
+  EXPECT_EQ(NextTappableChild(engine, "Stones/Stone*", 50, cursor), underArrow);
 }
 
 }  // namespace
