@@ -13,8 +13,11 @@ ScenePlaceholders Level7Placeholders() {
       {"Level7/Animations/bee", {{"flying", 0.4f}, {"talk", 0.8f}}},
       {"Level7/Animations/machine", {{"pressed", 2.0f}}},
       {"Level7/Animations/machine_handle", {{"pressed", 0.5f}}},
+      // The chest lies to the left of its origin, where the key goes.
       {"Level7/Animations/chest",
-       {{"idle_locked", 1.5f}, {"unlock", 1.0f}, {"idle_unlocked", 1.5f}}},
+       {{"idle_locked", 1.5f}, {"unlock", 1.0f}, {"idle_unlocked", 1.5f}},
+       {},
+       {-580, 40, -220, 280}},
       {"Level7/Animations/question_mark", {{"idle", 1.5f}, {"pressed", 0.6f}}},
       {"Level7/Animations/molecule", {{"idle", 2.0f}, {"pressed", 1.0f}}},
       {"Level7/Animations/saucepan", {{"idle", 2.0f}, {"pressed", 1.0f}}},
