@@ -105,6 +105,13 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
                       EncodeSolidPng(8, 8, 10, 8, 24), error))
     return false;
   ++report.dataFiles;
+  constexpr std::string_view kTextBubblePicture = "Common/Images/text_bubble";
+  // Subtitles are read on their bubble: a placeholder's label would lie
+  // under the words.
+  if (!WriteFileBytes(root / (std::string(kTextBubblePicture) + ".png"),
+                      EncodeSolidPng(8, 8, 255, 253, 240), error))
+    return false;
+  ++report.dataFiles;
   // Level 13 makes these in code, with no scene-data size: the hint's
   // dashes are laid out by the pictures' widths.
   struct Picture {
