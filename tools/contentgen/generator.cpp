@@ -100,18 +100,24 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
     if (!WriteFileText(FileFor(root, data.path, ".json"), data.json, error)) return false;
     ++report.dataFiles;
   }
-  // The audiobook's fade panel darkens the room: a dark picture, drawn white.
-  if (!WriteFileBytes(root / "Audiobook/Images/fade_panel_dark.png",
-                      EncodeSolidPng(8, 8, 10, 8, 24), error))
-    return false;
-  ++report.dataFiles;
-  constexpr std::string_view kTextBubblePicture = "Common/Images/text_bubble";
-  // Subtitles are read on their bubble: a placeholder's label would lie
-  // under the words.
-  if (!WriteFileBytes(root / (std::string(kTextBubblePicture) + ".png"),
-                      EncodeSolidPng(8, 8, 255, 253, 240), error))
-    return false;
-  ++report.dataFiles;
+  // Plain pictures that must look a certain way: the audiobook's fade panel
+  // darkens the room (a dark picture, drawn white); texts are read on the
+  // others, where a placeholder's label would lie under the words (a
+  // subtitle, level 7's sentences and the words typed there).
+  struct Plain {
+    const char* path;
+    uint8_t r, g, b;
+  };
+  constexpr Plain kPlainPictures[] = {{"Audiobook/Images/fade_panel_dark", 10, 8, 24},
+                                      {"Common/Images/text_bubble", 255, 253, 240},
+                                      {"Level7/Images/word_bubble", 250, 243, 222},
+                                      {"Level7/Images/word_field", 255, 255, 255}};
+  for (const Plain& p : kPlainPictures) {
+    if (!WriteFileBytes(root / (std::string(p.path) + ".png"), EncodeSolidPng(8, 8, p.r, p.g, p.b),
+                        error))
+      return false;
+    ++report.dataFiles;
+  }
   // Level 13 makes these in code, with no scene-data size: the hint's
   // dashes are laid out by the pictures' widths.
   struct Picture {

@@ -185,8 +185,8 @@ void BuildLevel7Scene(Engine& e) {
                                    {120, -400}, {120, 150}, kQuestionMarkOrder);
   questionMark->AddComponent<PressGestureRecognizer>();
 
-  // ---- the narrator ----
-  GameObject* narrator = AddNarrator(e, ui, {-900, 150}, 0.6f, {-1000, 0, 0})->gameObject();
+  // ---- the narrator, in the corner above the molecule's sentence ----
+  GameObject* narrator = AddNarrator(e, ui, {-900, 560}, 0.6f, {-1000, 0, 0})->gameObject();
 
   // ---- arrows, panels, the manager ----
   GameObject* manager = e.CreateObject("Level7Manager");
