@@ -13,9 +13,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_registry.h"
 #include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "framework/ui/skeleton_bone_to_transform.h"
 #include "frontend/home/home_object_on_flower.h"
 #include "levels/level06/level6_mailman.h"
+#include "levels/level10/level10_glasses.h"
 #include "levels/level11/level11_dadizi.h"
 #include "levels/level13/level13_santa.h"
 #include "tests/levels/loaded_scene_fixture.h"
@@ -139,6 +141,28 @@ TEST_F(SceneAnimationPathsTest, EverySkeletalActorIsDrawnOverItsCollider) {
                           << " to " << b.x << "," << b.y << ", collider centre " << c.x << ","
                           << c.y;
     }
+  }
+}
+
+// The child watches each found lens land in the glasses: every slot lies
+// inside the glasses' box, and the box inside the view.
+TEST_F(SceneAnimationPathsTest, TheGlassesShowEveryLensSlotInView) {
+  const auto generated = GeneratedSkeletons();
+  ASSERT_TRUE(Load("Level10"));
+  auto glasses = engine.FindObjectsOfType<Level10Glasses>(true);
+  ASSERT_EQ(glasses.size(), 1u);
+  auto* skeleton = glasses[0]->GetComponent<SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  auto data = generated.find(skeleton->skeletonDataPath);
+  ASSERT_NE(data, generated.end());
+  ASSERT_TRUE(data->second && data->second->bounds);
+  const Rect box = *data->second->bounds;
+  const Vector3 at = glasses[0]->transform().position();
+  const Rect view = Camera::main(engine)->worldRect();
+  EXPECT_GE(at.y + box.y, view.y);
+  EXPECT_LE(at.y + box.y + box.height, view.y + view.height);
+  for (const Vector3& slot : glasses[0]->lensesLocalPositions) {
+    EXPECT_TRUE(box.Contains(slot.xy())) << slot.x << ", " << slot.y;
   }
 }
 
