@@ -58,10 +58,6 @@ GameObject* Actor(Engine& e, const char* name, const char* skeleton, const char*
   return o;
 }
 
-ParticleSystem* CueOn(Engine& e, const char* name, GameObject* owner, int order) {
-  return Sparkles(e, name, owner->transform().position().xy(), order, owner);
-}
-
 // An explanation board with its text on the right and a picture on the left.
 GameObject* BoardWithPicture(Engine& e, GameObject* ui, const char* name, const char* picture,
                              Text*& text, Image** image = nullptr) {
