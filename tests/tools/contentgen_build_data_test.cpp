@@ -15,7 +15,9 @@
 #include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
+#include "engine/render/image_size.h"
 #include "engine/ui/image.h"
+#include "framework/ui/adult_verification_script.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level01/lubka_path.h"
 #include "narration/text/text_bubble_handler.h"
@@ -180,6 +182,21 @@ TEST(ContentBuildDataTest, EverySubtitleBubblePictureIsInThePack) {
     EXPECT_TRUE(std::filesystem::exists(dir / (picture->spritePath() + ".png")))
         << h->gameObject()->name << ": " << picture->spritePath();
   }
+}
+
+// The gate asks for taps "in the blue area": the pack draws it (blue) at the
+// size the gate lays it out at.
+TEST(ContentBuildDataTest, TheParentalGatesAreaIsDrawnAtItsLaidOutSize) {
+  testing::TempDir dir;
+  GeneratorReport report;
+  ASSERT_TRUE(GenerateWithoutVoices(dir.path(), report));
+  const std::string bytes =
+      ReadText(dir / (std::string(AdultVerificationScript::kAreaSprite) + ".png"));
+  auto size =
+      ReadImageSize(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, int(AdultVerificationScript::kAreaFallbackSize.x));
+  EXPECT_EQ(size->height, int(AdultVerificationScript::kAreaFallbackSize.y));
 }
 
 }  // namespace
