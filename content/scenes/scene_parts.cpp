@@ -54,6 +54,10 @@ ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order, Gam
   return particles;
 }
 
+ParticleSystem* CueOn(Engine& e, const char* name, GameObject* owner, int order, Vector2 local) {
+  return Sparkles(e, name, owner->transform().TransformPoint(local).xy(), order, owner);
+}
+
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order) {
   o->AddComponent<MeshRenderer>()->sortingOrder = order;
   auto* s = o->AddComponent<SkeletonAnimation>();

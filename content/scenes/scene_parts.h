@@ -37,6 +37,9 @@ SpriteRenderer* PlaceSprite(Engine& e, const std::string& name, const char* path
 // at `order`, still until played.
 ParticleSystem* Sparkles(Engine& e, const char* name, Vector2 at, int order,
                          GameObject* parent = nullptr);
+// A tap cue riding on `owner`, at `local` in its coordinates.
+ParticleSystem* CueOn(Engine& e, const char* name, GameObject* owner, int order,
+                      Vector2 local = {});
 
 // A skeleton with its mesh renderer, playing `animation` in a loop.
 SkeletonAnimation* AddSkeleton(GameObject* o, const char* data, const char* animation, int order);

@@ -70,5 +70,27 @@ TEST_F(DrawnTargetsTest, EveryColliderHasSomethingDrawnAtOrUnderIt) {
   }
 }
 
+// A visual cue shows the child where to tap: sparkles on an object that
+// takes taps stand over its collider or just above it, not where the
+// world's origin was when the scene was built.
+TEST_F(DrawnTargetsTest, EveryCueOnATappableObjectSparklesOverIt) {
+  for (const std::string& scene : SceneRegistry::SceneNames()) {
+    if (!Load(scene)) continue;
+    for (auto* cue : engine.FindObjectsOfType<ParticleSystem>(true)) {
+      Transform* parent = cue->transform().parent();
+      auto* target = parent ? parent->gameObject()->GetComponent<Collider2D>() : nullptr;
+      if (!target) continue;
+      constexpr float kJustAbove = 100;
+      const Bounds area = target->bounds();
+      const Vector3 at = cue->transform().position();
+      EXPECT_TRUE(at.x >= area.min().x && at.x <= area.max().x && at.y >= area.min().y &&
+                  at.y <= area.max().y + kJustAbove)
+          << scene << ": '" << cue->gameObject()->name << "' at " << at.x << ", " << at.y
+          << ", its '" << parent->gameObject()->name << "' from " << area.min().x << ", "
+          << area.min().y << " to " << area.max().x << ", " << area.max().y;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pb

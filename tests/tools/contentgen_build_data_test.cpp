@@ -15,8 +15,12 @@
 #include "engine/audio/clip_length_manifest.h"
 #include "engine/core/core.h"
 #include "engine/platform/platform.h"
+#include "engine/render/image_size.h"
+#include "engine/ui/image.h"
+#include "framework/ui/adult_verification_script.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
 #include "levels/level01/lubka_path.h"
+#include "narration/text/text_bubble_handler.h"
 #include "tests/engine/platform/platform_test_support.h"
 #include "tools/contentgen/anim_data.h"
 #include "tools/contentgen/clip_plan.h"
@@ -38,6 +42,17 @@ std::string ManifestName() {
          std::string(ClipLengthManifest::kExtension);
 }
 
+// The build's run of the generator: everything but the voices.
+::testing::AssertionResult GenerateWithoutVoices(const std::filesystem::path& out,
+                                                 GeneratorReport& report) {
+  GeneratorOptions options;
+  options.outDir = out;
+  options.voices = false;
+  std::string error;
+  if (GenerateContentPack(options, report, error)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << error;
+}
+
 TEST(ContentBuildDataTest, WithoutVoicesWritesEffectsMusicAndDataButNoVoiceOrManifest) {
   testing::TempDir dir;
   // What a full pack made earlier left: its manifest, its mark and one voice.
@@ -46,12 +61,8 @@ TEST(ContentBuildDataTest, WithoutVoicesWritesEffectsMusicAndDataButNoVoiceOrMan
   dir.Write(std::string(kCompleteMarker), "");
   dir.Write("Level1/Audio/Dialogs/en/lv01_ladybird_hallo_en.wav", "spoken");
 
-  GeneratorOptions options;
-  options.outDir = dir.path();
-  options.voices = false;
   GeneratorReport report;
-  std::string error;
-  ASSERT_TRUE(GenerateContentPack(options, report, error)) << error;
+  ASSERT_TRUE(GenerateWithoutVoices(dir.path(), report));
 
   EXPECT_EQ(report.voices, 0);
   EXPECT_GT(report.effects, 0);
@@ -104,15 +115,12 @@ TEST(ContentBuildDataTest, EveryTextPictureOfTheScenesIsDrawnPerLanguage) {
 
 TEST(ContentBuildDataTest, WithoutVoicesInAnEmptyFolderLeavesThePackIncomplete) {
   testing::TempDir dir;
-  GeneratorOptions options;
-  options.outDir = dir / "content";
-  options.voices = false;
+  const std::filesystem::path out = dir / "content";
   GeneratorReport report;
-  std::string error;
-  ASSERT_TRUE(GenerateContentPack(options, report, error)) << error;
+  ASSERT_TRUE(GenerateWithoutVoices(out, report));
   // The run command makes the full pack where no completion mark is found.
-  EXPECT_FALSE(std::filesystem::exists(options.outDir / std::string(kCompleteMarker)));
-  EXPECT_FALSE(std::filesystem::exists(options.outDir / ManifestName()));
+  EXPECT_FALSE(std::filesystem::exists(out / std::string(kCompleteMarker)));
+  EXPECT_FALSE(std::filesystem::exists(out / ManifestName()));
 }
 
 // Every animation the built scenes name, on their skeletons and on Lubka's
@@ -152,6 +160,43 @@ TEST(ContentBuildDataTest, PackHasEveryAnimationTheScenesName) {
       }
     }
   }
+}
+
+// A subtitle is read on its bubble's picture: were it missing, the
+// placeholder's label would be drawn under the words.
+TEST(ContentBuildDataTest, EverySubtitleBubblePictureIsInThePack) {
+  testing::TempDir dir;
+  GeneratorReport report;
+  ASSERT_TRUE(GenerateWithoutVoices(dir.path(), report));
+
+  ScopedHeadlessPlatform platform;
+  testing::LogCapture log;
+  RegisterContent();
+  Engine engine;
+  ASSERT_TRUE(engine.LoadSceneNow("Level1"));
+  auto handlers = engine.FindObjectsOfType<TextBubbleHandler>(true);
+  ASSERT_FALSE(handlers.empty());
+  for (const TextBubbleHandler* h : handlers) {
+    const Image* picture = h->bubble ? h->bubble->GetComponent<Image>() : nullptr;
+    ASSERT_NE(picture, nullptr) << h->gameObject()->name;
+    EXPECT_TRUE(std::filesystem::exists(dir / (picture->spritePath() + ".png")))
+        << h->gameObject()->name << ": " << picture->spritePath();
+  }
+}
+
+// The gate asks for taps "in the blue area": the pack draws it (blue) at the
+// size the gate lays it out at.
+TEST(ContentBuildDataTest, TheParentalGatesAreaIsDrawnAtItsLaidOutSize) {
+  testing::TempDir dir;
+  GeneratorReport report;
+  ASSERT_TRUE(GenerateWithoutVoices(dir.path(), report));
+  const std::string bytes =
+      ReadText(dir / (std::string(AdultVerificationScript::kAreaSprite) + ".png"));
+  auto size =
+      ReadImageSize(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  ASSERT_TRUE(size);
+  EXPECT_EQ(size->width, int(AdultVerificationScript::kAreaFallbackSize.x));
+  EXPECT_EQ(size->height, int(AdultVerificationScript::kAreaFallbackSize.y));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -11,9 +12,12 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_registry.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
 #include "framework/ui/skeleton_bone_to_transform.h"
 #include "frontend/home/home_object_on_flower.h"
 #include "levels/level06/level6_mailman.h"
+#include "levels/level10/level10_glasses.h"
 #include "levels/level11/level11_dadizi.h"
 #include "levels/level13/level13_santa.h"
 #include "tests/levels/loaded_scene_fixture.h"
@@ -47,6 +51,14 @@ TEST_F(SceneAnimationPathsTest, EveryPathAScenesNamesIsGenerated) {
     for (auto* c : engine.FindObjectsOfType<FrameAnimation>(true))
       expectGenerated(c->clipsPath, c->gameObject()->name);
   }
+}
+
+std::map<std::string, SkeletonDataAsset> GeneratedSkeletons() {
+  std::map<std::string, SkeletonDataAsset> generated;
+  for (const auto& spec : contentgen::SkeletonSpecs())
+    generated[std::string(spec.path)] =
+        ParseSkeletonData(contentgen::SkeletonJson(spec), spec.path);
+  return generated;
 }
 
 // A bone the scene code asks a skeleton for by name, and the skeleton.
@@ -87,10 +99,7 @@ std::vector<BoneAsk> BoneAsks(Engine& engine) {
 // Without the bone the actor falls back to its own position: Dadizi's balls
 // leave from her feet, the reindeer's nose sits at its origin.
 TEST_F(SceneAnimationPathsTest, EveryBoneASceneAsksForIsInItsGeneratedSkeleton) {
-  std::map<std::string, SkeletonDataAsset> generated;
-  for (const auto& spec : contentgen::SkeletonSpecs())
-    generated[std::string(spec.path)] =
-        ParseSkeletonData(contentgen::SkeletonJson(spec), spec.path);
+  const auto generated = GeneratedSkeletons();
 
   int asked = 0;
   for (const std::string& scene : SceneRegistry::SceneNames()) {
@@ -108,6 +117,53 @@ TEST_F(SceneAnimationPathsTest, EveryBoneASceneAsksForIsInItsGeneratedSkeleton) 
     }
   }
   EXPECT_GE(asked, 4) << "the mailman, Dadizi, the reindeer's nose and the flower's decorations";
+}
+
+// A skeletal actor is tapped where its collider lies: its placeholder box
+// must be drawn there, or the child taps at nothing.
+TEST_F(SceneAnimationPathsTest, EverySkeletalActorIsDrawnOverItsCollider) {
+  const auto generated = GeneratedSkeletons();
+  for (const std::string& scene : SceneRegistry::SceneNames()) {
+    SCOPED_TRACE(scene);
+    if (!Load(scene)) continue;
+    for (auto* s : engine.FindObjectsOfType<SkeletonAnimation>(true)) {
+      auto* box = s->GetComponent<BoxCollider2D>();
+      auto data = generated.find(s->skeletonDataPath);
+      if (!box || data == generated.end() || !data->second || !data->second->bounds) continue;
+      const Rect r = *data->second->bounds;
+      const Transform& t = s->transform();
+      const Vector3 a = t.TransformPoint({r.x, r.y, 0});
+      const Vector3 b = t.TransformPoint({r.x + r.width, r.y + r.height, 0});
+      const Vector3 c = box->bounds().center;
+      const bool inside = c.x >= std::min(a.x, b.x) && c.x <= std::max(a.x, b.x) &&
+                          c.y >= std::min(a.y, b.y) && c.y <= std::max(a.y, b.y);
+      EXPECT_TRUE(inside) << "'" << s->gameObject()->name << "' drawn " << a.x << "," << a.y
+                          << " to " << b.x << "," << b.y << ", collider centre " << c.x << ","
+                          << c.y;
+    }
+  }
+}
+
+// The child watches each found lens land in the glasses: every slot lies
+// inside the glasses' box, and the box inside the view.
+TEST_F(SceneAnimationPathsTest, TheGlassesShowEveryLensSlotInView) {
+  const auto generated = GeneratedSkeletons();
+  ASSERT_TRUE(Load("Level10"));
+  auto glasses = engine.FindObjectsOfType<Level10Glasses>(true);
+  ASSERT_EQ(glasses.size(), 1u);
+  auto* skeleton = glasses[0]->GetComponent<SkeletonAnimation>();
+  ASSERT_NE(skeleton, nullptr);
+  auto data = generated.find(skeleton->skeletonDataPath);
+  ASSERT_NE(data, generated.end());
+  ASSERT_TRUE(data->second && data->second->bounds);
+  const Rect box = *data->second->bounds;
+  const Vector3 at = glasses[0]->transform().position();
+  const Rect view = Camera::main(engine)->worldRect();
+  EXPECT_GE(at.y + box.y, view.y);
+  EXPECT_LE(at.y + box.y + box.height, view.y + view.height);
+  for (const Vector3& slot : glasses[0]->lensesLocalPositions) {
+    EXPECT_TRUE(box.Contains(slot.xy())) << slot.x << ", " << slot.y;
+  }
 }
 
 }  // namespace

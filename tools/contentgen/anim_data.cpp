@@ -48,13 +48,15 @@ const std::vector<FrameAnimationSpec>& FrameAnimationSpecs() {
 
 std::string SkeletonJson(const SkeletonSpec& spec) {
   // A small body: the animations sway it so that a placeholder shows motion.
-  std::string j = "{\n  \"bounds\": [-100, 0, 100, 300],\n  \"bones\": [\n";
+  const BoxSpec& b = spec.box;
+  std::string j = "{\n  \"bounds\": [" + Number(b.minX) + ", " + Number(b.minY) + ", " +
+                  Number(b.maxX) + ", " + Number(b.maxY) + "],\n  \"bones\": [\n";
   j += "    {\"name\": \"root\"},\n";
   j += "    {\"name\": \"body\", \"parent\": \"root\", \"y\": 100},\n";
   j += "    {\"name\": \"head\", \"parent\": \"body\", \"y\": 150}";
-  for (const BoneSpec& b : spec.extraBones)
-    j += ",\n    {\"name\": " + Quoted(b.name) + ", \"parent\": \"body\", \"x\": " + Number(b.x) +
-         ", \"y\": " + Number(b.y) + "}";
+  for (const BoneSpec& bone : spec.extraBones)
+    j += ",\n    {\"name\": " + Quoted(bone.name) + ", \"parent\": \"body\", \"x\": " +
+         Number(bone.x) + ", \"y\": " + Number(bone.y) + "}";
   j += "\n  ],\n";
   j += "  \"animations\": {";
   bool first = true;

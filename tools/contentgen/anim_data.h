@@ -24,10 +24,18 @@ struct BoneSpec {
   float x, y;
 };
 
+// The local rectangle a skeleton's placeholder box covers.
+struct BoxSpec {
+  float minX, minY, maxX, maxY;
+};
+
 struct SkeletonSpec {
   std::string_view path;
   std::vector<AnimationSpec> animations;
   std::vector<BoneSpec> extraBones = {};
+  // A small body on its feet, unless the actor's art stands elsewhere around
+  // its origin (then the box lies where the child taps it).
+  BoxSpec box = {-100, 0, 100, 300};
 };
 
 struct AnimatorStateSpec {

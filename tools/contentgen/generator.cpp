@@ -100,11 +100,28 @@ bool GenerateContentPack(const GeneratorOptions& options, GeneratorReport& repor
     if (!WriteFileText(FileFor(root, data.path, ".json"), data.json, error)) return false;
     ++report.dataFiles;
   }
-  // The audiobook's fade panel darkens the room: a dark picture, drawn white.
-  if (!WriteFileBytes(root / "Audiobook/Images/fade_panel_dark.png",
-                      EncodeSolidPng(8, 8, 10, 8, 24), error))
-    return false;
-  ++report.dataFiles;
+  // Plain pictures that must look a certain way: the audiobook's fade panel
+  // darkens the room (a dark picture, drawn white); the parental gate's
+  // instruction names its blue area (a sprite, drawn at its picture's size);
+  // texts are read on the others, where a placeholder's label would lie
+  // under the words (a subtitle, level 7's sentences and the words typed
+  // there). Pictures drawn in a UI rect are stretched to it.
+  struct Plain {
+    const char* path;
+    int width, height;
+    uint8_t r, g, b;
+  };
+  constexpr Plain kPlainPictures[] = {{"Audiobook/Images/fade_panel_dark", 8, 8, 10, 8, 24},
+                                      {"Common/Images/avc_active_area", 1000, 450, 80, 140, 230},
+                                      {"Common/Images/text_bubble", 8, 8, 255, 253, 240},
+                                      {"Level7/Images/word_bubble", 8, 8, 250, 243, 222},
+                                      {"Level7/Images/word_field", 8, 8, 255, 255, 255}};
+  for (const Plain& p : kPlainPictures) {
+    if (!WriteFileBytes(root / (std::string(p.path) + ".png"),
+                        EncodeSolidPng(p.width, p.height, p.r, p.g, p.b), error))
+      return false;
+    ++report.dataFiles;
+  }
   // Level 13 makes these in code, with no scene-data size: the hint's
   // dashes are laid out by the pictures' widths.
   struct Picture {

@@ -20,9 +20,12 @@
 namespace pb {
 namespace {
 
-// Keeps an object's distance from the right edge on wider screens.
+// Keeps an object's distance from the right edge on wider screens, as the
+// slider's track does.
 void PinRight(GameObject* o) {
-  o->AddComponent<PositionAligner>()->anchor = PositionAlignerAnchor::Right;
+  auto* aligner = o->AddComponent<PositionAligner>();
+  aligner->anchor = PositionAlignerAnchor::Right;
+  aligner->horizontalOffset = o->transform().position().x - PositionAligner::kReferenceHalfWidth;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void BuildPhase1(Engine& e, GameObject* ui, Level5Manager& m) {
   dadizi->AddComponent<PressGestureRecognizer>();
   OwnBubble(e, dadizi, ui, {260, 700, 0});
   auto* script = dadizi->AddComponent<Level5DadiziScript>();
-  script->visualCue = Sparkles(e, "DadiziVisualCue", {0, 310}, 60, dadizi);
+  script->visualCue = CueOn(e, "DadiziVisualCue", dadizi, 60, {0, 310});
   m.dadizi = dadizi;
 
   GameObject* fireworks = e.CreateObject("DadiziFireworks");
@@ -78,7 +78,7 @@ void BuildVisitors(Engine& e, GameObject* ui, Level5Manager& m) {
   OwnBubble(e, bee, ui, {-260, 260, 0});
   auto* beeScript = bee->AddComponent<Level5Bee>();
   beeScript->startPosition = {1350, 600, 0};
-  beeScript->visualCue = Sparkles(e, "BeeVisualCue", {0, 70}, 60, bee);
+  beeScript->visualCue = CueOn(e, "BeeVisualCue", bee, 60, {0, 70});
   bee->SetActive(false);
   m.bee = bee;
 
@@ -87,7 +87,7 @@ void BuildVisitors(Engine& e, GameObject* ui, Level5Manager& m) {
   OwnBubble(e, ufo, ui, {280, 250, 0});
   auto* ufoScript = ufo->AddComponent<Level5Ufo>();
   ufoScript->startPosition = {1350, 250, 0};
-  ufoScript->visualCue = Sparkles(e, "UfoVisualCue", {0, 70}, 60, ufo);
+  ufoScript->visualCue = CueOn(e, "UfoVisualCue", ufo, 60, {0, 70});
   ufo->SetActive(false);
   m.ufo = ufo;
 

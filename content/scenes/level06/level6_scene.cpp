@@ -38,10 +38,7 @@ namespace {
 // are placed in its space.
 constexpr ActorStance kStanding{.boxOnFeet = true, .atLocalPosition = true};
 
-// A tap cue riding on `owner`, at `local` in its coordinates.
-ParticleSystem* CueOn(Engine& e, const char* name, GameObject* owner, Vector2 local) {
-  return Sparkles(e, name, owner->transform().TransformPoint(local).xy(), 60, owner);
-}
+constexpr int kCueOrder = 60;
 
 // The rects lie beside the road, at least 100 units clear of the mover's
 // place (also as stretched for a wide screen), so a send-off flies 10,000
@@ -74,14 +71,14 @@ void BuildLevel6Scene(Engine& e) {
   dadizi->AddComponent<DragAndPressGestureRecognizer>();
   Bubble(e, dadizi, ui, {0, 640, 0});
   auto* dadiziScript = dadizi->AddComponent<Level6Dadizi>();
-  dadiziScript->visualCue = CueOn(e, "DadiziVisualCue", dadizi, {0, 260});
+  dadiziScript->visualCue = CueOn(e, "DadiziVisualCue", dadizi, kCueOrder, {0, 260});
 
   GameObject* worm = SkeletalActor(e, "Worm", "Level6/Animations/worm", {250, -640}, {240, 160}, 22,
                                    nullptr, kStanding);
   worm->AddComponent<PressGestureRecognizer>();
   Bubble(e, worm, ui, {150, 320, 0});
   auto* wormScript = worm->AddComponent<Level6Worm>();
-  wormScript->visualCue = CueOn(e, "WormVisualCue", worm, {0, 80});
+  wormScript->visualCue = CueOn(e, "WormVisualCue", worm, kCueOrder, {0, 80});
 
   // Small and off screen until it flies to its place.
   SpriteRenderer* signSprite = PlaceSprite(e, "Sign", "Level6/Images/sign_low_flying_objects",
@@ -90,7 +87,7 @@ void BuildLevel6Scene(Engine& e) {
   sign->transform().SetLocalScale({0.1f, 0.1f, 1});
   sign->AddComponent<BoxCollider2D>()->size = {320, 420};
   sign->AddComponent<PressGestureRecognizer>();
-  ParticleSystem* signCue = CueOn(e, "SignVisualCue", sign, {0, 0});
+  ParticleSystem* signCue = CueOn(e, "SignVisualCue", sign, kCueOrder, {0, 0});
 
   // ---- phases 2 to 4: the highway ----
   GameObject* phase2 = e.CreateObject("Phase2");
@@ -114,7 +111,7 @@ void BuildLevel6Scene(Engine& e) {
   Bubble(e, mailman, ui, {-250, 560, 0});
   SendOffArea(mailman, {{-2400, -1000, 1700, 900}, {450, -1000, 2000, 550}});
   auto* mailmanScript = mailman->AddComponent<Level6Mailman>();
-  mailmanScript->visualCue = CueOn(e, "MailmanVisualCue", mailman, {0, 300});
+  mailmanScript->visualCue = CueOn(e, "MailmanVisualCue", mailman, kCueOrder, {0, 300});
 
   GameObject* ufo = SkeletalActor(e, "Ufo", "Level6/Animations/ufo", {1500, 545}, {360, 220}, 25,
                                   phase2, kStanding);
@@ -122,7 +119,7 @@ void BuildLevel6Scene(Engine& e) {
   ufo->AddComponent<DragAndPressGestureRecognizer>();
   SendOffArea(ufo, {{-2400, 100, 2000, 900}});
   auto* ufoScript = ufo->AddComponent<Level6Ufo>();
-  ufoScript->visualCue = CueOn(e, "UfoVisualCue", ufo, {0, 110});
+  ufoScript->visualCue = CueOn(e, "UfoVisualCue", ufo, kCueOrder, {0, 110});
 
   GameObject* china = e.CreateObject("China", phase2);
   china->transform().SetPosition({-1500, -558});
@@ -145,7 +142,7 @@ void BuildLevel6Scene(Engine& e) {
   auto* chinaScript = china->AddComponent<Level6China>();
   chinaScript->teapot = teapot;
   chinaScript->cup1 = cup;
-  chinaScript->visualCue = CueOn(e, "ChinaVisualCue", china, {0, 150});
+  chinaScript->visualCue = CueOn(e, "ChinaVisualCue", china, kCueOrder, {0, 150});
 
   // Above its place, off screen, until it peeps in.
   GameObject* head = SkeletalActor(e, "DadiziHead", "Level6/Animations/dadizi_head", {-615, 1100},
@@ -153,7 +150,7 @@ void BuildLevel6Scene(Engine& e) {
   head->AddComponent<PressGestureRecognizer>();
   Bubble(e, head, ui, {420, -80, 0});
   auto* headScript = head->AddComponent<Level6DadiziHead>();
-  headScript->visualCue = CueOn(e, "DadiziHeadVisualCue", head, {0, 120});
+  headScript->visualCue = CueOn(e, "DadiziHeadVisualCue", head, kCueOrder, {0, 120});
 
   // The bag: its body under the letter at the mouth, its front parts over it.
   GameObject* bag = SkeletalActor(e, "Bag", "Level6/Animations/bag", {-420, -600}, {300, 300}, 45,
@@ -175,14 +172,14 @@ void BuildLevel6Scene(Engine& e) {
                                 40, {60, 140, 0}, false);
   auto* envelopeScript = envelope->AddComponent<Level6EnvelopeDadizi>();
   envelopeScript->mailman = mailman;
-  envelopeScript->visualCue = CueOn(e, "EnvelopeVisualCue", envelope, {0, 0});
+  envelopeScript->visualCue = CueOn(e, "EnvelopeVisualCue", envelope, kCueOrder, {0, 0});
   GameObject* second = Letter(e, "EnvelopeRandom", "Level6/Animations/envelope", "", {0, -2000},
                               35, {0, 180, 0}, false);
   second->AddComponent<Level6EnvelopeRandom>();
   GameObject* octopus = Letter(e, "EnvelopeOctopus", "Level6/Animations/envelope_octopus", "idle",
                                {0, -2000}, 35, {-70, 160, 0}, true);
   octopus->AddComponent<Level6EnvelopeOctopus>()->visualCue =
-      CueOn(e, "OctopusVisualCue", octopus, {0, 0});
+      CueOn(e, "OctopusVisualCue", octopus, kCueOrder, {0, 0});
   for (GameObject* letter : {envelope, second, octopus}) {
     letter->transform().SetLocalScale({0, 0, 0});
     letter->SetActive(false);

@@ -58,10 +58,6 @@ GameObject* Actor(Engine& e, const char* name, const char* skeleton, const char*
   return o;
 }
 
-ParticleSystem* CueOn(Engine& e, const char* name, GameObject* owner, int order) {
-  return Sparkles(e, name, owner->transform().position().xy(), order, owner);
-}
-
 // An explanation board with its text on the right and a picture on the left.
 GameObject* BoardWithPicture(Engine& e, GameObject* ui, const char* name, const char* picture,
                              Text*& text, Image** image = nullptr) {
@@ -185,8 +181,8 @@ void BuildLevel7Scene(Engine& e) {
                                    {120, -400}, {120, 150}, kQuestionMarkOrder);
   questionMark->AddComponent<PressGestureRecognizer>();
 
-  // ---- the narrator ----
-  GameObject* narrator = AddNarrator(e, ui, {-900, 150}, 0.6f, {-1000, 0, 0})->gameObject();
+  // ---- the narrator, in the corner above the molecule's sentence ----
+  GameObject* narrator = AddNarrator(e, ui, {-900, 560}, 0.6f, {-1000, 0, 0})->gameObject();
 
   // ---- arrows, panels, the manager ----
   GameObject* manager = e.CreateObject("Level7Manager");

@@ -26,11 +26,13 @@ using A = AudioClipID;
 using T = TextID;
 
 constexpr int kBubbleOrder = 25;
-constexpr int kSentenceFontSize = 34;
+// Every sentence keeps to one line in both languages, so that each field
+// lies over its gap.
+constexpr int kSentenceFontSize = 28;
 constexpr Vector2 kPictureSize{240, 240};
 // Under its picture; a lifted field then stands at y 272, over the keyboard.
 constexpr Vector3 kBubbleOffset{0, -230, 0};
-constexpr Vector2 kBubbleSize{600, 120};
+constexpr Vector2 kBubbleSize{650, 120};
 constexpr float kFieldHeight = 54;
 
 struct PictureSpec {
@@ -39,7 +41,8 @@ struct PictureSpec {
   Vector3 startPosition;
   Vector3 positionWithBubble;
   T sentence, word;
-  // Over the gap of each language's sentence.
+  // Over the gap of each language's sentence, measured in the window's font;
+  // the field as wide as the word typed into it.
   Vector2 enGap, bgGap;
   float fieldWidth;
   A pressedLine = A::NONE, correctLine = A::NONE;
@@ -50,20 +53,20 @@ struct PictureSpec {
 
 const PictureSpec kPictures[] = {
     {"Molecule", "Level7/Animations/molecule", {-360, -150, 0}, {-620, 420, 0},
-     T::LEVEL7_TEXT_TARGET_MOLECULE, T::LEVEL7_CORRECT_WORD_TARGET_MOLECULE, {210, 0}, {170, 0},
-     200, A::NONE, A::NONE, T::NONE, T::NONE, A::LEVEL7_SFX_MOLECULE},
-    {"Sheep", "Level7/Animations/sheep", {-60, -150, 0}, {60, 420, 0},
-     T::LEVEL7_TEXT_TARGET_SHEEP, T::LEVEL7_CORRECT_WORD_TARGET_SHEEP, {60, 0}, {110, 0}, 110,
+     T::LEVEL7_TEXT_TARGET_MOLECULE, T::LEVEL7_CORRECT_WORD_TARGET_MOLECULE, {217, 0}, {179, 0},
+     170, A::NONE, A::NONE, T::NONE, T::NONE, A::LEVEL7_SFX_MOLECULE},
+    {"Sheep", "Level7/Animations/sheep", {-60, -150, 0}, {40, 420, 0},
+     T::LEVEL7_TEXT_TARGET_SHEEP, T::LEVEL7_CORRECT_WORD_TARGET_SHEEP, {57, 0}, {110, 0}, 72,
      A::LEVEL7_DIALOG_SHEEP_PRESSED, A::LEVEL7_DIALOG_SHEEP_CORRECT_ANSWER, T::LEVEL7_SHEEP_PRESSED,
      T::LEVEL7_SHEEP_CORRECT_ANSWER},
-    {"Saucepan", "Level7/Animations/saucepan", {240, -150, 0}, {700, 420, 0},
-     T::LEVEL7_TEXT_TARGET_SAUCEPAN, T::LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN, {-160, 0}, {-135, 0},
-     110, A::NONE, A::NONE, T::NONE, T::NONE, A::LEVEL7_SFX_SAUCEPAN},
+    {"Saucepan", "Level7/Animations/saucepan", {240, -150, 0}, {690, 420, 0},
+     T::LEVEL7_TEXT_TARGET_SAUCEPAN, T::LEVEL7_CORRECT_WORD_TARGET_SAUCEPAN, {-119, 0}, {-113, 0},
+     80, A::NONE, A::NONE, T::NONE, T::NONE, A::LEVEL7_SFX_SAUCEPAN},
     {"Lili", "Level7/Animations/lili", {540, -150, 0}, {-620, -60, 0}, T::LEVEL7_TEXT_TARGET_LILI,
-     T::LEVEL7_CORRECT_WORD_TARGET_LILI, {-27, 0}, {-54, 0}, 90, A::LEVEL7_DIALOG_LILI_PRESSED,
+     T::LEVEL7_CORRECT_WORD_TARGET_LILI, {-28, 0}, {-38, 0}, 60, A::LEVEL7_DIALOG_LILI_PRESSED,
      A::LEVEL7_DIALOG_LILI_CORRECT_ANSWER, T::LEVEL7_LILI_PRESSED, T::LEVEL7_LILI_CORRECT_ANSWER},
-    {"Ogi", "Level7/Animations/ogi", {840, -150, 0}, {60, -60, 0}, T::LEVEL7_TEXT_TARGET_OGI,
-     T::LEVEL7_CORRECT_WORD_TARGET_OGI, {144, 0}, {18, 0}, 80, A::NONE, A::NONE, T::NONE, T::NONE,
+    {"Ogi", "Level7/Animations/ogi", {840, -150, 0}, {40, -60, 0}, T::LEVEL7_TEXT_TARGET_OGI,
+     T::LEVEL7_CORRECT_WORD_TARGET_OGI, {137, 0}, {31, 0}, 40, A::NONE, A::NONE, T::NONE, T::NONE,
      A::LEVEL7_SFX_OGI, true},
 };
 

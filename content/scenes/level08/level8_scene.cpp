@@ -77,7 +77,7 @@ void BuildLevel8Scene(Engine& e) {
   sign->transform().SetLocalScale({0.1f, 0.1f, 1});
   sign->AddComponent<BoxCollider2D>()->size = {520, 360};
   sign->AddComponent<PressGestureRecognizer>();
-  ParticleSystem* signCue = Sparkles(e, "SignVisualCue", {0, 0}, 45, sign);
+  ParticleSystem* signCue = CueOn(e, "SignVisualCue", sign, 45);
 
   // ---- the flying field ----
   GameObject* holder = e.CreateObject("stonesHolder");
@@ -135,18 +135,18 @@ void BuildLevel8Scene(Engine& e) {
   dadiziBag->transform().SetLocalPosition({110, 120, 0});
   dadiziBag->AddComponent<BoxCollider2D>()->size = {180, 180};
   auto* bagPart = dadiziBag->AddComponent<Level8DadiziBag>();
-  bagPart->visualCue = Sparkles(e, "DadiziBagCue", {0, 0}, kDadiziOrder + 1, dadiziBag);
+  bagPart->visualCue = CueOn(e, "DadiziBagCue", dadiziBag, kDadiziOrder + 1);
   GameObject* necklace = e.CreateObject("DadiziNecklace", dadizi);
   necklace->transform().SetLocalPosition({0, 330, 0});
   necklace->AddComponent<BoxCollider2D>()->size = {140, 100};
   auto* necklacePart = necklace->AddComponent<Level8DadiziNecklace>();
-  necklacePart->visualCue = Sparkles(e, "DadiziNecklaceCue", {0, 0}, kDadiziOrder + 1, necklace);
+  necklacePart->visualCue = CueOn(e, "DadiziNecklaceCue", necklace, kDadiziOrder + 1);
   auto* dadiziScript = dadizi->AddComponent<Level8Dadizi>();
   dadiziScript->bag = bagPart;
   dadiziScript->necklace = necklacePart;
-  dadiziScript->visualCue = Sparkles(e, "DadiziVisualCue", {0, 250}, kDadiziOrder + 1, dadizi);
+  dadiziScript->visualCue = CueOn(e, "DadiziVisualCue", dadizi, kDadiziOrder + 1, {0, 250});
   dadiziScript->visualCueSoft =
-      Sparkles(e, "DadiziVisualCueSoft", {0, 250}, kDadiziOrder + 1, dadizi);
+      CueOn(e, "DadiziVisualCueSoft", dadizi, kDadiziOrder + 1, {0, 250});
 
   // ---- the things from her bag; slot 0 is the necklace ----
   std::array<Ref<Level8DadiziBagObject>, Level8Manager::kBagSlots> bagThings;
@@ -161,7 +161,7 @@ void BuildLevel8Scene(Engine& e) {
     GameObject* thing =
         SkeletalActor(e, things[i].name, things[i].skeleton, things[i].at, {160, 130}, 45);
     auto* object = thing->AddComponent<Level8DadiziBagObject>();
-    object->visualCue = Sparkles(e, "Cue", {0, 0}, 46, thing);
+    object->visualCue = CueOn(e, "Cue", thing, 46);
     bagThings[i + 1] = object;
   }
 
@@ -188,7 +188,7 @@ void BuildLevel8Scene(Engine& e) {
   Level3LadybirdScript* narrator = AddNarrator(e, ui, {-860, 120}, 0.6f, {-1000, 0, 0});
   narrator->gameObject()->AddComponent<FaderScript>();
   ParticleSystem* ladybirdCue =
-      Sparkles(e, "LadybirdVisualCue", {0, 120}, 45, narrator->gameObject());
+      CueOn(e, "LadybirdVisualCue", narrator->gameObject(), 45, {0, 120});
 
   // ---- arrows, panels, the manager ----
   GameObject* manager = e.CreateObject("Level8Manager");

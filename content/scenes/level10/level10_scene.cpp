@@ -144,9 +144,9 @@ void BuildLevel10Scene(Engine& e) {
   GameObject* skyHolder = e.CreateObject("SkyObjectsHolder");
   Sky(e, skyHolder, s.ui);
 
-  // ---- the glasses, their lenses and the butterfly ----
+  // ---- the glasses, their lenses and the butterfly, above the sky ----
   GameObject* glasses = e.CreateObject("Glasses");
-  glasses->transform().SetPosition({0, 560});
+  glasses->transform().SetPosition({0, 660});
   AddSkeleton(glasses, "Level10/Animations/glasses", "idle_0_lenses", kGlassesOrder);
   auto* glassesScript = glasses->AddComponent<Level10Glasses>();
   glassesScript->lensesLocalPositions = {{{-250, 0, 0},
@@ -161,7 +161,7 @@ void BuildLevel10Scene(Engine& e) {
                 kLensOrder, lenses);
 
   GameObject* butterfly = e.CreateObject("Butterfly");
-  butterfly->transform().SetPosition({-380, 560});
+  butterfly->transform().SetPosition({-400, 660});
   AddSkeleton(butterfly, "Level10/Animations/butterfly", "idle", kGlassesOrder);
   Bubble(e, butterfly, s.ui, {260, -60, 0});
   butterfly->AddComponent<Level10Butterfly>();

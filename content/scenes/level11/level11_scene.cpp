@@ -143,9 +143,9 @@ void BuildLevel11Scene(Engine& e) {
   ball->SetActive(false);
   auto* dadiziScript = dadizi->AddComponent<Level11Dadizi>();
   dadiziScript->ballTemplate = ball;
-  dadiziScript->visualCue = Sparkles(e, "DadiziVisualCue", {0, 200}, kDadiziOrder + 1, dadizi);
+  dadiziScript->visualCue = CueOn(e, "DadiziVisualCue", dadizi, kDadiziOrder + 1, {0, 200});
   dadiziScript->visualCueSoft =
-      Sparkles(e, "DadiziVisualCueSoft", {0, 200}, kDadiziOrder + 1, dadizi);
+      CueOn(e, "DadiziVisualCueSoft", dadizi, kDadiziOrder + 1, {0, 200});
 
   // ---- the narrator, arrows, panels, the manager ----
   GameObject* narrator = AddNarrator(e, ui, {-860, 120}, 0.6f, {-1000, 0, 0})->gameObject();

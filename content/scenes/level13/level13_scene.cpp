@@ -91,7 +91,7 @@ Level13DeerNose* AddDeerNose(Engine& e, GameObject* reindeer, SkeletonAnimation*
   auto* script = nose->AddComponent<Level13DeerNose>();
   script->deerSkeletonAnimation = skeleton;
   script->glow = glow->gameObject();
-  script->visualCue = Sparkles(e, "DeerNoseVisualCue", {0, 0}, kActorOrder + 5, nose);
+  script->visualCue = CueOn(e, "DeerNoseVisualCue", nose, kActorOrder + 5);
   return script;
 }
 
@@ -119,7 +119,7 @@ Level13Santa* AddSanta(Engine& e, GameObject* ui) {
   auto* santa = o->AddComponent<Level13Santa>();
   santa->fullCollider = full;
   santa->bag = sack;
-  santa->bagVisualCue = Sparkles(e, "SantaBagVisualCue", {0, 0}, kActorOrder + 5, sack);
+  santa->bagVisualCue = CueOn(e, "SantaBagVisualCue", sack, kActorOrder + 5);
   santa->deerNose = AddDeerNose(e, reindeer, deer);
 
   auto* hint = o->AddComponent<Level13SantaHintArrow>();

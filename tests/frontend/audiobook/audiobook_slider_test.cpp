@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_path.h"
 #include "tests/frontend/audiobook/audiobook_test_support.h"
@@ -23,16 +24,33 @@ class AudiobookSliderTest : public test::AudiobookScene {
   }
 };
 
+// The track's picture, its path and the handle move together: on any
+// screen the handle rests on the path's start, over the picture, in view.
 TEST_F(AudiobookSliderTest, OnAWideScreenTheTrackKeepsItsDistanceFromTheRightEdge) {
   LoadAudiobook(2048);
   Seconds(0.1);
   const std::vector<Vector3> narrow = slider().points();
+  const float narrowTrack = engine.FindPath("SliderTrack")->transform().position().x;
+  EXPECT_FLOAT_EQ(HandlePosition().x, narrow.front().x);
   LoadAudiobook(2731);  // 16:9 of 1536: half width 1365.5
   Seconds(0.1);
   ASSERT_EQ(slider().points().size(), narrow.size());
   for (size_t i = 0; i < narrow.size(); ++i) {
     EXPECT_FLOAT_EQ(slider().points()[i].x, narrow[i].x + 341.5f);
     EXPECT_EQ(slider().points()[i].y, narrow[i].y);
+  }
+  EXPECT_FLOAT_EQ(engine.FindPath("SliderTrack")->transform().position().x, narrowTrack + 341.5f);
+  EXPECT_FLOAT_EQ(HandlePosition().x, slider().points().front().x);
+  for (int width : {2048, 2731}) {
+    LoadAudiobook(width);
+    Seconds(0.1);
+    const Bounds track = engine.FindPath("SliderTrack")->GetComponent<SpriteRenderer>()->bounds();
+    const Rect view = Camera::main(engine)->worldRect();
+    EXPECT_LE(track.max().x, view.x + view.width) << width;
+    const Vector3 handle = HandlePosition();
+    EXPECT_TRUE(handle.x >= track.min().x && handle.x <= track.max().x &&
+                handle.y >= track.min().y && handle.y <= track.max().y)
+        << width;
   }
 }
 

@@ -8,7 +8,11 @@ ScenePlaceholders Level3Placeholders() {
       // Scene code waits the toys' busy times, and speeds the umbrella's and the
       // rat's animations up against their 0.3 s tweens.
       {"Level3/Animations/grandma", {{"idle", 2.0f}, {"speaks", 1.0f}}},
-      {"Level3/Animations/lubka", {{"idle", 2.0f}, {"laughs", 1.0f}, {"look book", 2.0f}}},
+      // Lubka covers her feet to the right and her upper body to the left.
+      {"Level3/Animations/lubka",
+       {{"idle", 2.0f}, {"laughs", 1.0f}, {"look book", 2.0f}},
+       {},
+       {-170, 0, 280, 450}},
       {"Level3/Animations/book", {{"idle", 1.0f}, {"swipe", 0.666667f}}},
       {"Level3/Animations/clock", {{"animation", 0.833333f}}},
       {"Level3/Animations/notebook", {{"animation", 1.5f}}},

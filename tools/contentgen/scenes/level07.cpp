@@ -2,6 +2,8 @@
 
 namespace pb::contentgen {
 
+constexpr BoxSpec kPictureBox{-120, -120, 120, 120};
+
 ScenePlaceholders Level7Placeholders() {
   ScenePlaceholders scene;
   scene.skeletons = {
@@ -11,16 +13,28 @@ ScenePlaceholders Level7Placeholders() {
       {"Level7/Animations/ufo",
        {{"idle", 1.5f}, {"throwing", 0.8f}, {"throwing_speaks", 1.0f}, {"throwing_idle", 1.5f}}},
       {"Level7/Animations/bee", {{"flying", 0.4f}, {"talk", 0.8f}}},
-      {"Level7/Animations/machine", {{"pressed", 2.0f}}},
-      {"Level7/Animations/machine_handle", {{"pressed", 0.5f}}},
+      // The machine, its handle and the pictures stand centred on their
+      // origins, as their colliders and word bubbles do; the machine clear
+      // of Ogi's bubble, the handle inside the 4:3 view.
+      {"Level7/Animations/machine", {{"pressed", 2.0f}}, {}, {-250, -280, 280, 280}},
+      {"Level7/Animations/machine_handle", {{"pressed", 0.5f}}, {}, {-45, -110, 45, 110}},
+      // The chest lies to the left of its origin, where the key goes.
       {"Level7/Animations/chest",
-       {{"idle_locked", 1.5f}, {"unlock", 1.0f}, {"idle_unlocked", 1.5f}}},
+       {{"idle_locked", 1.5f}, {"unlock", 1.0f}, {"idle_unlocked", 1.5f}},
+       {},
+       {-580, 40, -220, 280}},
       {"Level7/Animations/question_mark", {{"idle", 1.5f}, {"pressed", 0.6f}}},
-      {"Level7/Animations/molecule", {{"idle", 2.0f}, {"pressed", 1.0f}}},
-      {"Level7/Animations/saucepan", {{"idle", 2.0f}, {"pressed", 1.0f}}},
-      {"Level7/Animations/ogi", {{"idle", 2.0f}, {"pressed", 1.0f}}},
-      {"Level7/Animations/sheep", {{"idle", 2.0f}, {"pressed", 1.0f}, {"correct_answer", 1.2f}}},
-      {"Level7/Animations/lili", {{"idle", 2.0f}, {"pressed", 1.0f}, {"correct_answer", 1.2f}}},
+      {"Level7/Animations/molecule", {{"idle", 2.0f}, {"pressed", 1.0f}}, {}, kPictureBox},
+      {"Level7/Animations/saucepan", {{"idle", 2.0f}, {"pressed", 1.0f}}, {}, kPictureBox},
+      {"Level7/Animations/ogi", {{"idle", 2.0f}, {"pressed", 1.0f}}, {}, kPictureBox},
+      {"Level7/Animations/sheep",
+       {{"idle", 2.0f}, {"pressed", 1.0f}, {"correct_answer", 1.2f}},
+       {},
+       kPictureBox},
+      {"Level7/Animations/lili",
+       {{"idle", 2.0f}, {"pressed", 1.0f}, {"correct_answer", 1.2f}},
+       {},
+       kPictureBox},
   };
   scene.pairings = {
       // Level 7: the two-line panels speak their texts in two parts.

@@ -29,8 +29,11 @@ ScenePlaceholders Level10Placeholders() {
         {"idle_3_lenses", 2.0f},
         {"idle_4_lenses", 2.0f},
         {"idle_5_lenses", 2.0f},
-        {"idle_6_lenses", 2.0f}}},
-      {"Level10/Animations/butterfly", {{"idle", 1.5f}, {"talks", 0.6f}}},
+        {"idle_6_lenses", 2.0f}},
+       {},
+       // Wide around the six lens slots, low enough to stay in view.
+       {-270, -70, 270, 70}},
+      {"Level10/Animations/butterfly", {{"idle", 1.5f}, {"talks", 0.6f}}, {}, {-80, -80, 80, 80}},
       {"Level10/Animations/bag", {{"idle", 2.0f}}},
   };
   return scene;
