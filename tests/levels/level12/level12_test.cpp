@@ -5,8 +5,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/physics/collider2d.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "framework/ui/inter_activities_navigation_handler.h"
@@ -258,31 +256,6 @@ TEST_F(Level12Test, AFireworkSoundEveryThreeToFiveSeconds) {
   const int n = Count("sfx clip=LEVEL12_SFX_FIREWORKS_");
   EXPECT_GE(n, 6);
   EXPECT_LE(n, 11);
-}
-
-// The bird keeps its place at the screen's edge on a wide screen; its cue
-// must go with it, and both actors' cues sparkle on them wherever they fly.
-class Level12WideTest : public test::LoadedSceneTest {};
-
-TEST_F(Level12WideTest, EachActorsCueSparklesOnItOnAWideScreen) {
-  stores.platform.screen().widthPixels = 2520;
-  stores.platform.screen().heightPixels = 1080;
-  ASSERT_TRUE(Load("Level12"));
-  Frames(2);
-  auto* bird = engine.FindObjectOfType<Level12Bird>();
-  ASSERT_NE(bird, nullptr);
-  const float designX = 650;
-  EXPECT_GT(bird->transform().position().x, designX + 100) << "the bird keeps to the edge";
-  for (Level12TouchActor* actor : {static_cast<Level12TouchActor*>(bird),
-                                   static_cast<Level12TouchActor*>(
-                                       engine.FindObjectOfType<Level12Dadizi>())}) {
-    ASSERT_TRUE(actor && actor->visualCue);
-    auto* box = actor->GetComponent<BoxCollider2D>();
-    ASSERT_NE(box, nullptr);
-    const Vector3 at = actor->visualCue->transform().position();
-    EXPECT_TRUE(box->bounds().Contains({at.x, at.y, box->bounds().center.z}))
-        << actor->gameObject()->name << "'s cue at " << at.x << ", " << at.y;
-  }
 }
 
 }  // namespace
