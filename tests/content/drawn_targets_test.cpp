@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -70,27 +71,46 @@ TEST_F(DrawnTargetsTest, EveryColliderHasSomethingDrawnAtOrUnderIt) {
   }
 }
 
+// The tappable thing a cue shows: its parent's collider, or that of the
+// object its name names ("BirdVisualCue" shows "Bird").
+Collider2D* CuedTarget(Engine& engine, ParticleSystem& cue) {
+  if (Transform* parent = cue.transform().parent())
+    return parent->gameObject()->GetComponent<Collider2D>();
+  constexpr std::string_view kSuffix = "VisualCue";
+  const std::string& name = cue.gameObject()->name;
+  if (!name.ends_with(kSuffix)) return nullptr;
+  GameObject* owner = engine.Find(std::string_view(name).substr(0, name.size() - kSuffix.size()));
+  return owner ? owner->GetComponent<Collider2D>() : nullptr;
+}
+
 // A visual cue shows the child where to tap: sparkles on an object that
 // takes taps stand over its collider or just above it, not where the
-// world's origin was when the scene was built.
-TEST_F(DrawnTargetsTest, EveryCueOnATappableObjectSparklesOverIt) {
+// world's origin was when the scene was built, nor where an actor that
+// keeps to the screen's edge stood before a wide screen moved it.
+class CueTest : public DrawnTargetsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CueTest, EveryCueOnATappableObjectSparklesOverIt) {
+  stores.platform.screen().widthPixels = GetParam();
+  stores.platform.screen().heightPixels = 1080;
   for (const std::string& scene : SceneRegistry::SceneNames()) {
     if (!Load(scene)) continue;
+    Frames(2);  // the actors' places for the screen
     for (auto* cue : engine.FindObjectsOfType<ParticleSystem>(true)) {
-      Transform* parent = cue->transform().parent();
-      auto* target = parent ? parent->gameObject()->GetComponent<Collider2D>() : nullptr;
+      Collider2D* target = CuedTarget(engine, *cue);
       if (!target) continue;
       constexpr float kJustAbove = 100;
       const Bounds area = target->bounds();
       const Vector3 at = cue->transform().position();
       EXPECT_TRUE(at.x >= area.min().x && at.x <= area.max().x && at.y >= area.min().y &&
                   at.y <= area.max().y + kJustAbove)
-          << scene << ": '" << cue->gameObject()->name << "' at " << at.x << ", " << at.y
-          << ", its '" << parent->gameObject()->name << "' from " << area.min().x << ", "
-          << area.min().y << " to " << area.max().x << ", " << area.max().y;
+          << scene << " at " << GetParam() << " wide: '" << cue->gameObject()->name << "' at "
+          << at.x << ", " << at.y << ", its '" << target->gameObject()->name << "' from "
+          << area.min().x << ", " << area.min().y << " to " << area.max().x << ", "
+          << area.max().y;
     }
   }
 }
+INSTANTIATE_TEST_SUITE_P(Screens, CueTest, ::testing::Values(1440, 2520));
 
 }  // namespace
 }  // namespace pb

@@ -120,9 +120,11 @@ TEST_F(SceneAnimationPathsTest, EveryBoneASceneAsksForIsInItsGeneratedSkeleton) 
 }
 
 // A skeletal actor is tapped where its collider lies: its placeholder box
-// must be drawn there, or the child taps at nothing.
+// must be drawn over most of it, or the child taps at nothing or at a
+// picture that does not answer.
 TEST_F(SceneAnimationPathsTest, EverySkeletalActorIsDrawnOverItsCollider) {
   const auto generated = GeneratedSkeletons();
+  int checked = 0;
   for (const std::string& scene : SceneRegistry::SceneNames()) {
     SCOPED_TRACE(scene);
     if (!Load(scene)) continue;
@@ -130,18 +132,26 @@ TEST_F(SceneAnimationPathsTest, EverySkeletalActorIsDrawnOverItsCollider) {
       auto* box = s->GetComponent<BoxCollider2D>();
       auto data = generated.find(s->skeletonDataPath);
       if (!box || data == generated.end() || !data->second || !data->second->bounds) continue;
+      ++checked;
+      // In the actor's own space: a thrown stone, shrunk to nothing until it
+      // flies, counts as much as one standing in view.
       const Rect r = *data->second->bounds;
-      const Transform& t = s->transform();
-      const Vector3 a = t.TransformPoint({r.x, r.y, 0});
-      const Vector3 b = t.TransformPoint({r.x + r.width, r.y + r.height, 0});
-      const Vector3 c = box->bounds().center;
-      const bool inside = c.x >= std::min(a.x, b.x) && c.x <= std::max(a.x, b.x) &&
-                          c.y >= std::min(a.y, b.y) && c.y <= std::max(a.y, b.y);
-      EXPECT_TRUE(inside) << "'" << s->gameObject()->name << "' drawn " << a.x << "," << a.y
-                          << " to " << b.x << "," << b.y << ", collider centre " << c.x << ","
-                          << c.y;
+      const Vector2 lo = box->offset - box->size * 0.5f, hi = box->offset + box->size * 0.5f;
+      const float w = std::min(hi.x, r.x + r.width) - std::max(lo.x, r.x);
+      const float h = std::min(hi.y, r.y + r.height) - std::max(lo.y, r.y);
+      const float covered = std::max(w, 0.0f) * std::max(h, 0.0f);
+      // Most of the collider is drawn, and most of the picture is tappable,
+      // unless part of it answers through a child's collider (Lubka's body).
+      const bool tappedByParts =
+          s->gameObject()->GetComponentsInChildren<BoxCollider2D>(true).size() > 1;
+      EXPECT_TRUE(covered >= box->size.x * box->size.y / 2 &&
+                  (tappedByParts || covered >= r.width * r.height / 2))
+          << "'" << s->gameObject()->name << "' (" << s->skeletonDataPath << ") drawn " << r.x
+          << "," << r.y << " to " << r.x + r.width << "," << r.y + r.height << ", collider " << lo.x
+          << "," << lo.y << " to " << hi.x << "," << hi.y;
     }
   }
+  EXPECT_GT(checked, 50);
 }
 
 // The child watches each found lens land in the glasses: every slot lies

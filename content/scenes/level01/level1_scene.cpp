@@ -33,9 +33,10 @@
 namespace pb {
 namespace {
 
-ParticleSystem* Cue(Engine& e, const char* name, Vector2 at) {
-  GameObject* o = e.CreateObject(name);
-  o->transform().SetPosition(at);
+// A tap cue at `at`, in the world or riding on `owner` in its coordinates.
+ParticleSystem* Cue(Engine& e, const char* name, Vector2 at, GameObject* owner = nullptr) {
+  GameObject* o = e.CreateObject(name, owner);
+  o->transform().SetLocalPosition(Vector3(at));
   GameObject* sparkle = e.CreateObject("Sparkle", o);
   auto* particles = sparkle->AddComponent<ParticleSystem>();
   particles->startColor = {1, 1, 0.6f, 1};
@@ -225,7 +226,8 @@ void BuildLevel1Scene(Engine& e) {
   route2->nodes = {{-500, 300, 0}, {-150, 230, 0}, {100, 320, 0}, {500, 240, 0}, {850, 300, 0}};
 
   // ---- cues, start arrow, overlay ----
-  auto* ladybirdCue = Cue(e, "LadybirdVisualCue", {-700, 250});
+  // On the narrator, who keeps to the screen's edge and grows.
+  auto* ladybirdCue = Cue(e, "LadybirdVisualCue", {0, 150}, narrator);
   ladybirdCue->gameObject()->SetActive(false);
   auto* lubkaCue = Cue(e, "LubkaVisualCue", {-250, -150});
 

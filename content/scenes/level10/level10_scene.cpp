@@ -57,7 +57,8 @@ Level10SkyObject* SkyObject(Engine& e, GameObject* holder, GameObject* ui, const
     so->lensEulerAngles = {0, 0, 15};
     so->lensScaleFactor = {0.8f, 0.8f, 1};
   }
-  so->visualCue = Sparkles(e, (std::string(s.name) + "VisualCue").c_str(), s.at, kSkyOrder + 5);
+  // A wide screen moves the sky's things outwards: each cue goes with its thing.
+  so->visualCue = CueOn(e, (std::string(s.name) + "VisualCue").c_str(), o, kSkyOrder + 5);
   return so;
 }
 

@@ -43,7 +43,8 @@ Actor* TouchActor(Engine& e, GameObject* ui, const char* name, const char* skele
   o->AddComponent<BoxCollider2D>()->size = box;
   Bubble(e, o, ui, bubbleOffset);
   auto* actor = o->AddComponent<Actor>();
-  actor->visualCue = Sparkles(e, (std::string(name) + "VisualCue").c_str(), at, kActorOrder + 5);
+  // The bird keeps to the screen's edge: its cue goes with it.
+  actor->visualCue = CueOn(e, (std::string(name) + "VisualCue").c_str(), o, kActorOrder + 5);
   return actor;
 }
 

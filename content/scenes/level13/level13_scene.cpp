@@ -181,7 +181,8 @@ void BuildLevel13Scene(Engine& e) {
 
   Level3LadybirdScript* narrator = AddNarrator(e, s.ui, kNarratorAt, 0.6f, {-1000, 0, 0});
   narrator->gameObject()->AddComponent<FaderScript>();
-  ParticleSystem* narratorCue = Sparkles(e, "LadybirdVisualCue", kNarratorAt, kActorOrder + 5);
+  ParticleSystem* narratorCue =
+      CueOn(e, "LadybirdVisualCue", narrator->gameObject(), kActorOrder + 5, {0, 150});
 
   GameObject* managerObject = e.CreateObject("Level13Manager");
   AddArrows(s, managerObject);

@@ -20,7 +20,9 @@ ScenePlaceholders Level1Placeholders() {
         // the walk cycles her route's nodes name
         {"side_walk", 0.8f},
         {"back_walk", 0.8f},
-        {"front_walk", 0.8f}}},
+        {"front_walk", 0.8f}},
+       {},
+       {-130, -20, 130, 500}},
       {"Level1/Animations/striped_fly", {{"idle", 0.4f}, {"pressed", 0.3f}}},
       {"Level1/Animations/mushroom", {{"idle", 2.0f}, {"pressed", 0.707f}}},
       {"Level1/Animations/mushroomy", {{"idle", 2.0f}, {"play_hat", 1.2f}}},

@@ -7,7 +7,10 @@ ScenePlaceholders Level2Placeholders() {
   scene.skeletons = {
       // Scene code waits 3 s for the player going into the drawer and 5 s for
       // Lubka playing cards.
-      {"Level2/Animations/lubka_standing", {{"idle", 2.0f}, {"animation", 1.0f}}},
+      {"Level2/Animations/lubka_standing",
+       {{"idle", 2.0f}, {"animation", 1.0f}},
+       {},
+       {-130, -10, 130, 510}},
       {"Level2/Animations/lubka_on_bed",
        {{"idle", 2.0f},
         {"get_stick", 1.0f},
@@ -21,7 +24,9 @@ ScenePlaceholders Level2Placeholders() {
       {"Level2/Animations/lubka_plays",
        {{"music", 2.0f}, {"cards", 5.0f}, {"laugh", 1.5f}, {"laugh_stick", 1.5f}}},
       {"Level2/Animations/grandmother",
-       {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}}},
+       {{"idle", 2.0f}, {"taking_the_book", 1.0f}, {"talking", 1.0f}},
+       {},
+       {-160, -10, 160, 610}},
       {"Level2/Animations/player_drawer", {{"removing", 3.0f}}},
   };
   scene.animators = {

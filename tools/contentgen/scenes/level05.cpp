@@ -5,11 +5,17 @@ namespace pb::contentgen {
 ScenePlaceholders Level5Placeholders() {
   ScenePlaceholders scene;
   scene.skeletons = {
-      {"Level5/Animations/dadizi", {{"idle", 2.0f}, {"pressed", 1.0f}, {"looking numbers", 1.5f}}},
+      {"Level5/Animations/dadizi",
+       {{"idle", 2.0f}, {"pressed", 1.0f}, {"looking numbers", 1.5f}},
+       {},
+       {-150, 0, 150, 560}},
       {"Level5/Animations/numbers", {{"explode", 1.0f}, {"idle", 2.0f}}},
-      {"Level5/Animations/clock", {{"idle", 2.0f}, {"ring", 0.5f}}},
-      {"Level5/Animations/number_8", {{"idle", 2.0f}}},
-      {"Level5/Animations/bee", {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}}},
+      {"Level5/Animations/clock", {{"idle", 2.0f}, {"ring", 0.5f}}, {}, {-350, -350, 350, 350}},
+      {"Level5/Animations/number_8", {{"idle", 2.0f}}, {}, {-60, -60, 60, 60}},
+      {"Level5/Animations/bee",
+       {{"idle", 1.0f}, {"flying", 0.4f}, {"talk", 0.8f}},
+       {},
+       {-85, 0, 85, 150}},
       {"Level5/Animations/ufo", {{"idle", 1.5f}, {"talk", 0.8f}, {"pressed", 1.0f}}},
       {"Level5/Animations/fairy", {{"idle", 2.0f}, {"magic", 0.8f}, {"talks", 0.6f}}},
   };

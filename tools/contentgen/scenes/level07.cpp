@@ -9,10 +9,15 @@ ScenePlaceholders Level7Placeholders() {
   scene.skeletons = {
       // Level 7: the pictures' "pressed" is their busy time; the machine's
       // "pressed" is waited on before the key appears.
-      {"Level7/Animations/dadizi", {{"idle", 2.0f}, {"look_ufo", 1.5f}, {"pressed", 1.0f}}},
+      {"Level7/Animations/dadizi",
+       {{"idle", 2.0f}, {"look_ufo", 1.5f}, {"pressed", 1.0f}},
+       {},
+       {-140, -240, 140, 240}},
       {"Level7/Animations/ufo",
-       {{"idle", 1.5f}, {"throwing", 0.8f}, {"throwing_speaks", 1.0f}, {"throwing_idle", 1.5f}}},
-      {"Level7/Animations/bee", {{"flying", 0.4f}, {"talk", 0.8f}}},
+       {{"idle", 1.5f}, {"throwing", 0.8f}, {"throwing_speaks", 1.0f}, {"throwing_idle", 1.5f}},
+       {},
+       {-200, -120, 200, 120}},
+      {"Level7/Animations/bee", {{"flying", 0.4f}, {"talk", 0.8f}}, {}, {-80, -60, 80, 60}},
       // The machine, its handle and the pictures stand centred on their
       // origins, as their colliders and word bubbles do; the machine clear
       // of Ogi's bubble, the handle inside the 4:3 view.
@@ -23,7 +28,10 @@ ScenePlaceholders Level7Placeholders() {
        {{"idle_locked", 1.5f}, {"unlock", 1.0f}, {"idle_unlocked", 1.5f}},
        {},
        {-580, 40, -220, 280}},
-      {"Level7/Animations/question_mark", {{"idle", 1.5f}, {"pressed", 0.6f}}},
+      {"Level7/Animations/question_mark",
+       {{"idle", 1.5f}, {"pressed", 0.6f}},
+       {},
+       {-60, -75, 60, 75}},
       {"Level7/Animations/molecule", {{"idle", 2.0f}, {"pressed", 1.0f}}, {}, kPictureBox},
       {"Level7/Animations/saucepan", {{"idle", 2.0f}, {"pressed", 1.0f}}, {}, kPictureBox},
       {"Level7/Animations/ogi", {{"idle", 2.0f}, {"pressed", 1.0f}}, {}, kPictureBox},

@@ -13,7 +13,9 @@ ScenePlaceholders Level9Placeholders() {
         {"magic_1", 2.5f},
         {"magic_2", 2.5f},
         {"magic_3", 2.5f},
-        {"magic_end", 0.5f}}},
+        {"magic_end", 0.5f}},
+       {},
+       {-160, -260, 160, 260}},
       {"Level9/Animations/broom",
        {{"idle", 2.0f},
         {"seat_appears", 1.0f},
@@ -21,7 +23,9 @@ ScenePlaceholders Level9Placeholders() {
         {"joystick_appears", 1.0f},
         {"idle_2", 2.0f},
         {"idle_3", 2.0f},
-        {"idle_complete", 2.0f}}},
+        {"idle_complete", 2.0f}},
+       {},
+       {-310, -120, 310, 120}},
   };
   return scene;
 }

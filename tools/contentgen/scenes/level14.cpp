@@ -5,7 +5,10 @@ namespace pb::contentgen {
 ScenePlaceholders Level14Placeholders() {
   ScenePlaceholders scene;
   scene.skeletons = {
-      {"Level14/Animations/cookie_button", {{"idle", 1.5f}, {"pressed", 0.5f}}},
+      {"Level14/Animations/cookie_button",
+       {{"idle", 1.5f}, {"pressed", 0.5f}},
+       {},
+       {-110, -110, 110, 110}},
   };
   scene.pairings = {
       // Level 14: every cookie panel is its own opening, then the instruction
