@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "engine/core/routine.h"
@@ -11,6 +12,12 @@
 namespace pb {
 
 class Component;
+
+// Which per-frame hooks a component class has of its own; unknown is both.
+struct FrameHooks {
+  bool update = true;
+  bool lateUpdate = true;
+};
 
 struct StringHash {
   using is_transparent = void;
@@ -127,6 +134,14 @@ ClassInfo MakeClassInfo(const char* name, const ClassInfo* base) {
     return info;                                                                     \
   }                                                                                  \
   const ::pb::ClassInfo& classInfo() const override { return StaticClass(); }        \
+  /* Of this very class only: a subclass that does not declare itself may */         \
+  /* override them. */                                                               \
+  ::pb::FrameHooks OwnFrameHooks() const override {                                  \
+    if (typeid(*this) != typeid(Class)) return {};                                   \
+    using Default = void (::pb::Component::*)();                                     \
+    return {.update = !std::is_same_v<decltype(&Class::Update), Default>,            \
+            .lateUpdate = !std::is_same_v<decltype(&Class::LateUpdate), Default>};   \
+  }                                                                                  \
   std::unique_ptr<::pb::Component> CloneComponent() const override {                 \
     if constexpr (std::is_copy_constructible_v<Class>) {                             \
       return std::make_unique<Class>(*this);                                         \

@@ -45,6 +45,8 @@ class Component : public ObjectBase {
   }
   virtual const ClassInfo& classInfo() const { return StaticClass(); }
   virtual std::unique_ptr<Component> CloneComponent() const { return nullptr; }
+  // The engine calls only the hooks a class has: most have neither.
+  virtual FrameHooks OwnFrameHooks() const { return {}; }
 
   GameObject* gameObject() const { return owner_; }
   Transform& transform() const;
@@ -91,6 +93,7 @@ class Component : public ObjectBase {
   bool started_ = false;
   bool destroyPending_ = false;
   bool destroyed_ = false;
+  FrameHooks hooks_;
   uint64_t sequence_ = 0;
 };
 

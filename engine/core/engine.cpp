@@ -76,6 +76,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::OnComponentAdded(Component& c) {
   c.sequence_ = nextSequence_++;
+  c.hooks_ = c.OwnFrameHooks();
   if (!orderDirty_) addedSinceOrder_.push_back(&c);
   // Before it comes alive: a service it brings up adopts it then.
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnComponentAdded(c);
@@ -96,6 +97,7 @@ void Engine::Activate(Component& c) {
   }
   if (c.enabled_ && !c.live_ && !c.destroyed_ && o->activeInHierarchy()) {
     c.live_ = true;
+    if (!c.started_) startsDue_ = true;
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   }
 }
@@ -409,7 +411,9 @@ const std::vector<Component*>& Engine::OrderedComponents() {
       for (auto& c : o->components_) orderedCache_.push_back(c.get());
     std::sort(orderedCache_.begin(), orderedCache_.end(), before);
     orderDirty_ = false;
+    updatersDirty_ = true;
   } else if (!addedSinceOrder_.empty()) {
+    updatersDirty_ = true;
     std::sort(addedSinceOrder_.begin(), addedSinceOrder_.end(), before);
     auto old = ptrdiff_t(orderedCache_.size());
     orderedCache_.insert(orderedCache_.end(), addedSinceOrder_.begin(), addedSinceOrder_.end());
@@ -424,6 +428,8 @@ const std::vector<Component*>& Engine::OrderedComponents() {
 // these passes, so raw snapshots stay valid (as in RunRoutines). The
 // snapshot's storage is kept between frames; a nested pass gets its own.
 void Engine::RunStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   std::vector<Component*> due = std::move(passSnapshot_);
   due.clear();
   for (Component* c : OrderedComponents())
@@ -439,7 +445,17 @@ void Engine::RunStarts() {
 void Engine::RunUpdates(bool late) {
   std::vector<Component*> list = std::move(passSnapshot_);
   const auto& ordered = OrderedComponents();
-  list.assign(ordered.begin(), ordered.end());
+  if (updatersDirty_) {
+    updaters_.clear();
+    lateUpdaters_.clear();
+    for (Component* c : ordered) {
+      if (c->hooks_.update) updaters_.push_back(c);
+      if (c->hooks_.lateUpdate) lateUpdaters_.push_back(c);
+    }
+    updatersDirty_ = false;
+  }
+  const auto& callees = late ? lateUpdaters_ : updaters_;
+  list.assign(callees.begin(), callees.end());
   for (Component* c : list) {
     if (!c->live_ || !c->started_ || c->destroyed_) continue;
     if (late) {
@@ -597,6 +613,8 @@ void Engine::UnloadAll() {
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   orderedCache_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   orderDirty_ = true;
   unloading_ = false;
 }

@@ -206,6 +206,11 @@ class Engine {
   // Added since orderedCache_ was made, while nothing left: merged in.
   std::vector<Component*> addedSinceOrder_;
   std::vector<Component*> passSnapshot_;
+  // orderedCache_ kept to those with an Update, and with a LateUpdate.
+  std::vector<Component*> updaters_, lateUpdaters_;
+  bool updatersDirty_ = true;
+  // A component came alive unstarted since the last start pass.
+  bool startsDue_ = false;
   bool orderDirty_ = true;
   bool routinePass_ = false;
   bool unloading_ = false;

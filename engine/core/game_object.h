@@ -109,11 +109,12 @@ class GameObject : public ObjectBase {
   int CallOnComponents(std::string_view method, const Value& arg);
 
   Engine& engine_;
-  Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
+  // Before the transform: read with its parent link on every frame's walks.
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   bool freeing_ = false;  // its hooks are running on the way out
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
   uint64_t sequence_ = 0;
 };
 

@@ -142,6 +142,9 @@ struct Matrix4 {
   Vector3 MultiplyVector(Vector3 v) const;
   Matrix4 inverse() const;
   Vector3 translation() const { return {m[0][3], m[1][3], m[2][3]}; }
+  // The translation of *this times a matrix whose translation is t, summed
+  // as operator* sums it, without the rest of the product.
+  Vector3 TranslationAfter(Vector3 t) const;
 };
 
 struct Rect {

@@ -37,6 +37,11 @@ Matrix4 Transform::worldToLocalMatrix() const {
 // Both read the parent's kept matrices in place rather than copies.
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
+  // At its moving parent's origin (a trail behind a star) only the parent's
+  // translation counts: its whole matrix is not remade for that. Adding zero
+  // gives a zero the sign the full product gives it.
+  if (parent_->stale_ && localPosition_ == Vector3{})
+    return parent_->WorldTranslation() + Vector3{};
   parent_->Refresh();
   return parent_->world_.matrix.MultiplyPoint(localPosition_);
 }
@@ -79,14 +84,26 @@ void Transform::MarkSubtreeStale() {
 void Transform::Recompute() const {
   Quaternion local = localRotation();
   Matrix4 matrix = Matrix4::TRS(localPosition_, local, localScale_);
+  // Field by field: a whole World built and copied costs as much as the sums.
   if (parent_) {
     const World& up = (parent_->Refresh(), parent_->world_);
-    world_ = {up.matrix * matrix, up.rotation * local, Vector3::Scale(up.scale, localScale_)};
+    world_.matrix = up.matrix * matrix;
+    world_.rotation = up.rotation * local;
+    world_.scale = Vector3::Scale(up.scale, localScale_);
   } else {
-    world_ = {matrix, local, localScale_};
+    world_.matrix = matrix;
+    world_.rotation = local;
+    world_.scale = localScale_;
   }
   inverseValid_ = false;
   stale_ = false;
+}
+
+Vector3 Transform::WorldTranslation() const {
+  if (!stale_) return world_.matrix.translation();
+  if (!parent_) return localPosition_;
+  parent_->Refresh();
+  return parent_->world_.matrix.TranslationAfter(localPosition_);
 }
 
 void Transform::Detach() {

@@ -99,11 +99,20 @@ class Transform {
     if (stale_) Recompute();
   }
   void Recompute() const;
+  // The world matrix's translation as Recompute makes it, without making the
+  // rest while it is stale.
+  Vector3 WorldTranslation() const;
 
+  // What a move and a position read touch comes first, in one cache line
+  // with the object's flags: hundreds of objects move a frame.
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   Vector3 localPosition_;
+  mutable bool stale_ = true;
+  mutable bool inverseValid_ = false;
+  mutable bool quaternionValid_ = false;
+  uint64_t version_ = 0;
+  std::vector<Transform*> children_;
   Vector3 localEuler_;
   Vector3 localScale_{1, 1, 1};
   struct World {
@@ -112,16 +121,13 @@ class Transform {
     Vector3 scale;
   };
   mutable World world_;
-  mutable bool stale_ = true;
-  // The inverse of world_.matrix, made on first use after a recompute.
+  // The inverse of world_.matrix, made on first use after a recompute
+  // (inverseValid_).
   mutable Matrix4 inverse_;
-  mutable bool inverseValid_ = false;
   // localEuler_ as a quaternion, kept while the angles stay (moves are common,
-  // turns are not).
+  // turns are not; quaternionValid_).
   mutable Vector3 quaternionEuler_;
   mutable Quaternion localQuaternion_;
-  mutable bool quaternionValid_ = false;
-  uint64_t version_ = 0;
 };
 
 }  // namespace pb

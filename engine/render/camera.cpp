@@ -68,8 +68,10 @@ Camera* Camera::main(const Engine& engine) {
   Camera* first = nullptr;
   for (auto& object : engine.objects()) {
     if (object->destroyPending() || !object->activeInHierarchy()) continue;
-    for (Camera* c : object->GetComponents<Camera>()) {
-      if (!c->enabled()) continue;
+    // Asked several times a frame: walked in place, no list made.
+    for (auto& component : object->components()) {
+      auto* c = ComponentCast<Camera>(component.get());
+      if (!c || !c->isActiveAndEnabled()) continue;
       if (object->CompareTag("MainCamera")) return c;
       if (!first) first = c;
     }

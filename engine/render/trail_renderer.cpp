@@ -7,6 +7,19 @@
 namespace pb {
 
 void TrailRenderer::Sample(double now) {
+  auto expired = [&](double birth) { return now - birth >= double(time); };
+  if (!ordered_ || (points_.size() > head_ && expired(firstBirth_))) Expire(now);
+  if (!emitting) return;
+  Vector3 here = transform().position();
+  if (points_.size() == head_) {
+    Push(here, now);
+  } else if (Vector3::Distance(last_.position, here) >= minVertexDistance) {
+    if (!(now >= last_.birth)) ordered_ = false;
+    Push(here, now);
+  }
+}
+
+void TrailRenderer::Expire(double now) {
   auto expired = [&](const Point& p) { return now - p.birth >= double(time); };
   if (ordered_) {
     head_ = size_t(std::find_if_not(points_.begin() + ptrdiff_t(head_), points_.end(), expired) -
@@ -20,13 +33,19 @@ void TrailRenderer::Sample(double now) {
     head_ = 0;
     std::erase_if(points_, expired);
   }
-  if (!emitting) return;
-  Vector3 here = transform().position();
-  if (points_.size() == head_ ||
-      Vector3::Distance(points_.back().position, here) >= minVertexDistance) {
-    if (points_.size() > head_ && !(now >= points_.back().birth)) ordered_ = false;
-    points_.push_back({here, now});
+  if (points_.size() > head_) {
+    firstBirth_ = points_[head_].birth;
+    last_ = points_.back();
   }
+}
+
+void TrailRenderer::Push(Vector3 position, double now) {
+  if (points_.size() == head_) firstBirth_ = now;
+  // Built once and copied twice: read back from last_, a just-written
+  // point would stall the copy.
+  const Point p{position, now};
+  points_.push_back(p);
+  last_ = p;
 }
 
 void TrailRenderer::LateUpdate() { Sample(engine().time().time); }

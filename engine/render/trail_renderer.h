@@ -22,6 +22,22 @@ class TrailRenderer : public Renderer {
   float time = 5;
   bool emitting = true;
   float minVertexDistance = 0.1f;
+
+ private:
+  // Next to what every sample reads, so that hundreds of trails a frame
+  // touch as little memory as they can.
+  std::vector<Point> points_;
+  // Expired points before here are dropped in bulk, not one move a frame.
+  size_t head_ = 0;
+  // Births never went back in time, so the expired points lead the list.
+  bool ordered_ = true;
+  // The first live point's birth and the last point, kept here so that a
+  // sample that changes nothing (a trail at rest) reads no point.
+  double firstBirth_ = 0;
+  Point last_;
+
+ public:
+  // Read when drawn.
   float startWidth = 1;
   float endWidth = 0;
   Color startColor = Color::white();
@@ -45,11 +61,8 @@ class TrailRenderer : public Renderer {
   void LateUpdate() override;
 
  private:
-  std::vector<Point> points_;
-  // Expired points before here are dropped in bulk, not one move a frame.
-  size_t head_ = 0;
-  // Births never went back in time, so the expired points lead the list.
-  bool ordered_ = true;
+  void Expire(double now);
+  void Push(Vector3 position, double now);
 };
 
 }  // namespace pb

@@ -125,21 +125,23 @@ TweenHandle TweenBuilder::start() {
     Log::Error("A tween was started on an object that does not exist.");
     return {};
   }
-  return object->engine().Service<TweenSystem>().Start(spec_);
+  return object->engine().Service<TweenSystem>().Start(std::move(spec_));
 }
 
 // ---- the running tween -----------------------------------------------------
 
+// What every frame reads leads, then the spec's own leading fields (the
+// kind and the object): a waiting tween costs a cache line or two.
 struct TweenSystem::Running {
-  TweenSpec spec;
   uint64_t id = 0;
   bool dead = false;
   bool started = false;
+  bool reverse = false;  // the way back of a ping-pong
+  float duration = 0;
   double elapsed = 0;    // time spent active, delay included
   double cycleTime = 0;  // time into the current run
-  float duration = 0;
-  bool reverse = false;  // the way back of a ping-pong
   float lastEased = 0;   // relative kinds apply the change since the last step
+  TweenSpec spec;
   Vector3 start, end;
   PathCurve curve;
   std::vector<std::pair<Ref<Tintable>, float>> fades;
@@ -213,7 +215,8 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
       change = (s.target * 360.0f).magnitude();
       break;
     case TweenOp::MovePath: {
-      std::vector<Vector3> points = s.points;
+      // Read only here, once.
+      std::vector<Vector3> points = std::move(t.spec.points);
       // Starting where the object stands; a start already on the first point
       // would be a doubled point and bend the curve backwards.
       Vector3 here = local ? tr.localPosition() : tr.position();
@@ -244,6 +247,11 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
     case TweenOp::Color: {
       std::vector<Tintable*> found = s.includeChildren ? object.GetComponentsInChildren<Tintable>()
                                                        : object.GetComponents<Tintable>();
+      if (s.op == TweenOp::Fade) {
+        t.fades.reserve(found.size());
+      } else {
+        t.colors.reserve(found.size());
+      }
       for (Tintable* tint : found) {
         if (s.op == TweenOp::Fade) {
           t.fades.emplace_back(tint, tint->opacity());
@@ -359,7 +367,7 @@ void TweenSystem::Advance(Running& t, double dt) {
     Apply(t, *object, t.reverse ? 0.0f : 1.0f);  // the exact end value
     if (!Alive(t)) return;
     if (t.spec.loop == LoopType::None) {
-      t.dead = true;
+      Kill(t);
       Call(t, t.spec.onComplete, t.spec.onComplete.param);
       return;
     }
@@ -393,7 +401,7 @@ void TweenSystem::Tick(FramePhase phase, double) {
   for (size_t i = 0; i < count; ++i) {
     Running& t = *tweens_[i];
     if (!Alive(t)) {
-      t.dead = true;
+      Kill(t);
       continue;
     }
     if (!t.spec.object->activeInHierarchy()) continue;
@@ -403,19 +411,25 @@ void TweenSystem::Tick(FramePhase phase, double) {
   Sweep();
 }
 
+void TweenSystem::Kill(Running& t) {
+  t.dead = true;
+  sweepDue_ = true;
+}
+
 void TweenSystem::Sweep() {
-  if (ticking_ > 0) return;
+  if (ticking_ > 0 || !sweepDue_) return;
   std::erase_if(tweens_, [](const std::unique_ptr<Running>& t) { return t->dead; });
+  sweepDue_ = false;
 }
 
 void TweenSystem::OnObjectDestroyed(GameObject& object) {
   for (auto& t : tweens_)
-    if (t->spec.object.get() == &object) t->dead = true;
+    if (t->spec.object.get() == &object) Kill(*t);
   Sweep();
 }
 
 void TweenSystem::OnSceneUnloaded() {
-  for (auto& t : tweens_) t->dead = true;
+  for (auto& t : tweens_) Kill(*t);
   Sweep();
 }
 
@@ -430,14 +444,13 @@ bool Covers(const GameObject* root, const GameObject* object, bool includeChildr
 template <class Pred>
 void TweenSystem::StopWhere(GameObject* object, bool includeChildren, Pred pred) {
   for (auto& t : tweens_)
-    if (!t->dead && Covers(object, t->spec.object.get(), includeChildren) && pred(*t))
-      t->dead = true;
+    if (!t->dead && Covers(object, t->spec.object.get(), includeChildren) && pred(*t)) Kill(*t);
   Sweep();
 }
 
 void TweenSystem::Stop(TweenHandle handle) {
   for (auto& t : tweens_)
-    if (t->id == handle.id) t->dead = true;
+    if (t->id == handle.id) Kill(*t);
   Sweep();
 }
 

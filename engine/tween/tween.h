@@ -54,15 +54,16 @@ struct TweenCallback {
 };
 
 // Everything a tween was asked to do; filled by TweenBuilder.
+// What every step reads comes first.
 struct TweenSpec {
   TweenOp op = TweenOp::Value;
-  Ref<GameObject> object;
-  std::string name;
-  float time = 1;
-  std::optional<float> speed;
-  float delay = 0;
   Ease ease = kDefaultEase;
   LoopType loop = LoopType::None;
+  float delay = 0;
+  float time = 1;
+  Ref<GameObject> object;
+  std::string name;
+  std::optional<float> speed;
   std::optional<bool> local;  // unset: the kind's own default
   bool includeChildren = true;
   bool fromCurrentPosition = true;
@@ -110,6 +111,7 @@ class [[nodiscard]] TweenBuilder {
   TweenBuilder& onComplete(std::string method, Value param = {});
   TweenBuilder& onComplete(GameObject* target, std::string method, Value param = {});
 
+  // Hands the description over: a builder starts one tween.
   TweenHandle start();
   const TweenSpec& spec() const { return spec_; }
 
@@ -150,12 +152,15 @@ class TweenSystem : public EngineService {
   bool Alive(const Running& t) const;
   template <class Pred>
   void StopWhere(GameObject* object, bool includeChildren, Pred pred);
+  void Kill(Running& t);
   void Sweep();
 
   Engine& engine_;
   std::vector<std::unique_ptr<Running>> tweens_;
   uint64_t nextId_ = 1;
   int ticking_ = 0;
+  // A tween ended since the last sweep: most frames none does.
+  bool sweepDue_ = false;
 };
 
 // The builders. The time defaults to 1 s, the easing to ease-out-exponential.

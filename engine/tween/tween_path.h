@@ -45,6 +45,9 @@ class PathCurve {
   };
   std::vector<Sample> samples_;
   float length_ = 0;
+  // Where the last look-up ended: a tween asks for shares in order, so the
+  // next answer is at most a few samples on.
+  mutable size_t hint_ = 0;
 };
 
 }  // namespace pb

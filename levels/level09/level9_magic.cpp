@@ -66,7 +66,7 @@ Routine Level9Magic::LaunchParticles() {
 GameObject* Level9Magic::TakeStar() {
   while (!starsPool.empty()) {
     Ref<GameObject> star = starsPool.front();
-    starsPool.erase(starsPool.begin());
+    starsPool.pop_front();
     if (star) return star.get();
   }
   GameObject* star = engine().CreateObject("Star", starsHolder.get());

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -32,7 +33,8 @@ class Level9Magic : public Component {
   Color trailStartColor{1, 0.95f, 0.6f, 0.8f};
   Color trailEndColor{0.6f, 0.5f, 1, 0};
 
-  std::vector<Ref<GameObject>> starsPool;
+  // Oldest landing first.
+  std::deque<Ref<GameObject>> starsPool;
   bool effectRunning = false;
 
   void StartMagic();

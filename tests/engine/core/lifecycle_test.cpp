@@ -94,6 +94,33 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
                                                  "later.Update"}));
 }
 
+// Classes without an Update of their own are not called each frame; every
+// way a class can come by one still is: its own, a base's, or an override in
+// a subclass that never declares itself.
+class Quiet : public Component {
+  PB_COMPONENT(Quiet, Component)
+ public:
+  void LateUpdate() override { Journal().push_back("quiet.LateUpdate"); }
+};
+class Inherits : public Recorder {
+  PB_COMPONENT(Inherits, Recorder)
+};
+class Undeclared : public Quiet {
+ protected:
+  void Update() override { Journal().push_back("undeclared.Update"); }
+};
+
+TEST_F(LifecycleTest, EveryUpdateIsCalledHoweverItsClassCameByIt) {
+  engine.CreateObject("A")->AddComponent<Quiet>();
+  engine.CreateObject("B")->AddComponent<Inherits>()->label = "inherits";
+  engine.CreateObject("C")->AddComponent<Undeclared>();
+  engine.Step(1.0 / 60);
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"inherits.Update", "undeclared.Update",
+                                                 "quiet.LateUpdate", "quiet.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredHarmlessTwiceAndEmptiesHandles) {
   auto* parent = engine.CreateObject("P");
   auto* child = engine.CreateObject("C", parent);

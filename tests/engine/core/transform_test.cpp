@@ -35,6 +35,27 @@ TEST(TransformTest, WorldPositionThroughRotatedScaledParents) {
   EXPECT_EQ(engine.FindPath("P/C"), child);
 }
 
+// A child at its parent's origin reads the parent's translation without the
+// parent's matrix being remade: it must be the very number the matrix gives,
+// before and after the parent moves, through turned and scaled ancestors.
+TEST(TransformTest, ChildAtOriginOfAMovedParentReadsExactlyTheMatrixPosition) {
+  Engine engine;
+  auto* holder = engine.CreateObject("Holder");
+  holder->transform().SetLocalPosition({-3.7f, 12.1f, 0.3f});
+  holder->transform().SetLocalEulerAngles({0, 0, 33});
+  holder->transform().SetLocalScale({0.7f, 1.3f, 1});
+  auto* mover = engine.CreateObject("Mover", holder);
+  mover->transform().SetLocalScale({0.2f, 0.2f, 0.2f});
+  auto* tail = engine.CreateObject("Tail", mover);
+  for (Vector3 p : {Vector3{0.1f, 0.2f, 0}, Vector3{517.3f, -0.7f, 0}, Vector3{-1e-3f, 3e4f, 2}}) {
+    mover->transform().SetPosition(p);
+    Vector3 read = tail->transform().position();
+    Vector3 full = tail->transform().localToWorldMatrix().translation();
+    EXPECT_EQ(read, full);
+    EXPECT_EQ(tail->transform().position(), full);  // and once the parent is fresh
+  }
+}
+
 TEST(TransformTest, EulerAnglesReadBackInZeroTo360) {
   struct Case {
     Vector3 set, read;

@@ -67,10 +67,14 @@ TEST(ParticleSystemTest, AliveIncludesChildrenAndEmitWorksWhileStopped) {
   EXPECT_TRUE(child->isPlaying());
 }
 
-TEST(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
+class TrailRendererTest : public ::testing::Test {
+ protected:
   Engine engine;
-  auto* o = engine.CreateObject("Trail");
-  auto* t = o->AddComponent<TrailRenderer>();
+  GameObject* o = engine.CreateObject("Trail");
+  TrailRenderer* t = o->AddComponent<TrailRenderer>();
+};
+
+TEST_F(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
   t->time = 0.45f;
   for (int i = 0; i < 10; ++i) {
     o->transform().SetPosition({float(i) * 10, 0, 0});
@@ -91,10 +95,7 @@ TEST(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
 
 // A long trail loses its oldest point each sample; what is left is always
 // the last second, oldest first, and the bounds cover only that.
-TEST(TrailRendererTest, PointsExpireOneAtATimeFromTheFront) {
-  Engine engine;
-  auto* o = engine.CreateObject("Trail");
-  auto* t = o->AddComponent<TrailRenderer>();
+TEST_F(TrailRendererTest, PointsExpireOneAtATimeFromTheFront) {
   t->time = 1;
   t->minVertexDistance = 0;
   for (int i = 0; i < 40; ++i) {
@@ -109,11 +110,32 @@ TEST(TrailRendererTest, PointsExpireOneAtATimeFromTheFront) {
   }
 }
 
+// At rest a trail adds nothing and its points only age; moved again, it
+// measures from its last point; a shorter time counts from the next sample.
+TEST_F(TrailRendererTest, AtRestItOnlyAgesAndMovedItMeasuresFromItsLastPoint) {
+  t->time = 1;
+  t->minVertexDistance = 1;
+  auto sampleAt = [&](float x, double now) {
+    o->transform().SetPosition({x, 0, 0});
+    t->Sample(now);
+    return t->positionCount();
+  };
+  EXPECT_EQ(sampleAt(0, 0), 1);
+  EXPECT_EQ(sampleAt(5, 0.25), 2);
+  EXPECT_EQ(sampleAt(5, 0.5), 2);
+  EXPECT_EQ(sampleAt(5.5f, 0.75), 2);  // half a step from the last point
+  EXPECT_EQ(sampleAt(5.5f, 1), 1);     // the first point's second is up
+  EXPECT_EQ(t->points().front().birth, 0.25);
+  t->time = 0.5;
+  EXPECT_EQ(sampleAt(5.5f, 1), 1);  // 0.25 is past it; a point here begins anew
+  EXPECT_EQ(t->points().front().birth, 1);
+  EXPECT_EQ(sampleAt(6.4f, 1.25), 1);
+  EXPECT_EQ(sampleAt(6.6f, 1.3), 2);  // a step from the last point, not the last sample
+  EXPECT_EQ(t->points().back().position, (Vector3{6.6f, 0, 0}));
+}
+
 // Sampled with times that go back, only the points past their time go.
-TEST(TrailRendererTest, TimesOutOfOrderDropExactlyTheExpiredPoints) {
-  Engine engine;
-  auto* o = engine.CreateObject("Trail");
-  auto* t = o->AddComponent<TrailRenderer>();
+TEST_F(TrailRendererTest, TimesOutOfOrderDropExactlyTheExpiredPoints) {
   t->time = 1;
   const double births[] = {5, 2, 6, 1};
   for (int i = 0; i < 4; ++i) {

@@ -241,6 +241,20 @@ TEST_F(TweenTest, PathMoveKeepsItsSpeedAlongTheArcAndALoopRestartsAtTheFirstPoin
   EXPECT_LT(Pos().x, 30);
 }
 
+// The curve remembers where its last answer lay; asked in any order (on,
+// back as a ping-pong goes, jumps, no number at all), each answer is the one
+// a curve asked nothing before gives.
+TEST(PathCurveTest, AnswersDoNotDependOnWhatWasAskedBefore) {
+  const std::vector<Vector3> nodes{{0, 0, 0}, {300, 0, 0}, {300, 300, 0}, {-50, 120, 0}};
+  PathCurve walked(nodes);
+  const float kNaN = std::nanf("");
+  for (float share : {0.1f, 0.2f, 0.5f, 0.49f, 0.05f, 0.999f, 0.3f, 0.3f, kNaN, 0.7f, 0.0f}) {
+    Vector3 fresh = PathCurve(nodes).PointAtShare(share);
+    Vector3 got = walked.PointAtShare(share);
+    EXPECT_EQ(got, fresh) << "share " << share;
+  }
+}
+
 TEST_F(TweenTest, NamedPathInLocalSpaceStartsFromTheCurrentPositionByDefault) {
   auto* pathObject = engine.CreateObject("Paths");
   auto* path = pathObject->AddComponent<TweenPath>();
