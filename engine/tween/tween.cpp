@@ -130,7 +130,7 @@ TweenHandle TweenBuilder::start() {
 
 // ---- the running tween -----------------------------------------------------
 
-// What every frame reads leads, then the spec's own leading fields (the
+// What every frame reads leads, then the TweenSpec's own leading fields (the
 // kind and the object): a waiting tween costs a cache line or two.
 struct TweenSystem::Running {
   uint64_t id = 0;
