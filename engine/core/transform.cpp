@@ -37,7 +37,7 @@ Matrix4 Transform::worldToLocalMatrix() const {
 // Both read the parent's kept matrices in place rather than copies.
 Vector3 Transform::position() const {
   if (!parent_) return localPosition_;
-  // At its moving parent's origin (a trail behind a star) only the parent's
+  // At its moving parent's origin (a trail on a moving object) only the parent's
   // translation counts: its whole matrix is not remade for that. Adding zero
   // gives a zero the sign the full product gives it.
   if (parent_->stale_ && localPosition_ == Vector3{})
