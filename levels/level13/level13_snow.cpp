@@ -1,6 +1,7 @@
 #include "levels/level13/level13_snow.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -101,8 +102,8 @@ void Level13Snow::UpdateLayer(Level13SnowLayer& layer, float dt) {
     layer.lastSnowflakeLaunchTime = _previousFrameTime;
     Launch(layer);
   }
-  std::vector<Level13Snowflake> falling;
-  falling.reserve(layer.snowflakes.size());
+  // Compacted in place, in order: no new list a frame.
+  size_t kept = 0;
   for (Level13Snowflake& flake : layer.snowflakes) {
     if (!flake.object) continue;
     Transform& t = flake.object->transform();
@@ -111,10 +112,11 @@ void Level13Snow::UpdateLayer(Level13SnowLayer& layer, float dt) {
       flake.object->SetActive(false);
       layer.pool.push_back(flake);
     } else {
-      falling.push_back(flake);
+      Level13Snowflake& slot = layer.snowflakes[kept++];
+      if (&slot != &flake) slot = std::move(flake);
     }
   }
-  layer.snowflakes = std::move(falling);
+  layer.snowflakes.resize(kept);
 }
 
 void Level13Snow::Run(Level13SnowLayer& layer, int steps) {
