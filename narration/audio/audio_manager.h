@@ -205,6 +205,7 @@ class AudioManager : public Component, public Singleton<AudioManager>, public IS
   std::vector<SfxSlot> slots_;
   std::deque<std::size_t> idleSlots_;
   std::vector<std::size_t> playingSlots_;
+  std::vector<std::size_t> sweepScratch_;  // SweepSoundEffects' copy, kept for its storage
   std::map<AudioClipID, std::vector<SfxStart>> startsByID_;
   std::set<AudioClipID> everStarted_;
   std::vector<VolumeTween> volumeTweens_;

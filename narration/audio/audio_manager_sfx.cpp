@@ -130,11 +130,15 @@ void AudioManager::ReturnToIdle(std::size_t slot) {
 }
 
 void AudioManager::SweepSoundEffects() {
-  std::vector<std::size_t> playing = playingSlots_;
+  // A copy, as returning a slot edits the list; its storage is kept between
+  // frames (a nested sweep gets storage of its own).
+  std::vector<std::size_t> playing = std::move(sweepScratch_);
+  playing.assign(playingSlots_.begin(), playingSlots_.end());
   for (std::size_t slot : playing) {
     AudioSource* source = slots_[slot].source.get();
     if (source && !source->isPlaying()) ReturnToIdle(slot);
   }
+  sweepScratch_ = std::move(playing);
 }
 
 std::vector<std::size_t> AudioManager::LiveStartsOf(AudioClipID clipID) {
