@@ -47,8 +47,7 @@ bool IsObjectInViewAndTappable(Engine& engine, GameObject* object, float minSize
 }
 
 bool IsDrawn(GameObject& object) {
-  const auto tints = object.GetComponentsInChildren<Tintable>(false);
-  return std::any_of(tints.begin(), tints.end(), [](const Tintable* t) { return t->opacity() > 0; });
+  return object.FindInChildren<Tintable>([](const Tintable* t) { return t->opacity() > 0; });
 }
 
 }  // namespace

@@ -63,8 +63,17 @@ class GameObject : public ObjectBase {
   // This object first, then its children depth first.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
-    auto all = GetComponentsInChildren<T>(includeInactive);
-    return all.empty() ? nullptr : all.front();
+    return FindInChildren<T>([](T*) { return true; }, includeInactive);
+  }
+  // The first component in that order that `pred` accepts; no list is made.
+  template <class T, class Pred>
+  T* FindInChildren(Pred pred, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    for (auto& c : components_)
+      if (auto* t = Match<T>(c.get()); t && pred(t)) return t;
+    for (auto* child : transform_.children())
+      if (T* t = child->gameObject()->FindInChildren<T>(pred, includeInactive)) return t;
+    return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
