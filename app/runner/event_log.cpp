@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 namespace pb::runner {
 namespace {
@@ -66,19 +67,28 @@ std::string ToJsonLine(const RecordedEvent& e) {
   return out.str();
 }
 
+// As FieldText(v) == want (or contains it); a text field is read in place,
+// since `until` asks this of every new event every frame.
+bool FieldIs(const EventField::Value& v, const std::string& want, bool contains) {
+  auto test = [&](std::string_view have) {
+    return contains ? have.find(want) != std::string_view::npos : have == want;
+  };
+  if (auto* s = std::get_if<std::string>(&v)) return test(*s);
+  return test(FieldText(v));
+}
+
 bool Matches(const RecordedEvent& e, const EventPattern& p) {
   if (e.event != p.event) return false;
   if (!p.anyValue.empty()) {
     bool any = false;
-    for (auto& f : e.fields) any = any || FieldText(f.value) == p.anyValue;
+    for (auto& f : e.fields) any = any || FieldIs(f.value, p.anyValue, false);
     if (!any) return false;
   }
   for (auto& want : p.fields) {
     bool ok = false;
     for (auto& f : e.fields) {
       if (f.key != want.key) continue;
-      std::string have = FieldText(f.value);
-      ok = ok || (want.contains ? have.find(want.value) != std::string::npos : have == want.value);
+      ok = ok || FieldIs(f.value, want.value, want.contains);
     }
     if (!ok) return false;
   }
