@@ -1,22 +1,57 @@
 #include "engine/ui/ui_event_system.h"
 
-#include "engine/render/draw_list.h"
+#include <algorithm>
+
 #include "engine/ui/input_field.h"
 
 namespace pb {
 
+UIEventSystem::UIEventSystem(Engine& engine) : engine_(engine) {
+  for (auto& o : engine.objects())
+    for (auto* c : o->GetComponents<Canvas>()) canvases_.push_back(c);
+}
+
+void UIEventSystem::OnComponentAdded(Component& component) {
+  auto* canvas = ComponentCast<Canvas>(&component);
+  // Already adopted when its own attaching brought this service up.
+  if (canvas && std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end())
+    canvases_.push_back(canvas);
+}
+
+void UIEventSystem::OnComponentDestroyed(Component& component) {
+  if (auto* canvas = ComponentCast<Canvas>(&component)) std::erase(canvases_, canvas);
+}
+
+void UIEventSystem::OnObjectDestroyed(GameObject& object) {
+  std::erase_if(canvases_, [&](Canvas* c) { return c->gameObject() == &object; });
+}
+
+void UIEventSystem::OnSceneUnloaded() {
+  pressed_.clear();
+  canvases_.clear();
+}
+
 std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 screenPoint) const {
+  // The canvases the draw list would list, in its order.
+  std::vector<Keyed> sorted = std::move(sortedScratch_);
+  sorted.clear();
+  for (Canvas* c : canvases_)
+    if (DrawList::Listed(*c)) sorted.push_back({DrawList::KeyOf(*c), c});
+  std::sort(sorted.begin(), sorted.end(),
+            [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+
   std::vector<Graphic*> hits;  // bottom first, reversed at the end
-  for (Drawable* d : engine_.Service<DrawList>().Collect()) {
-    auto* canvas = dynamic_cast<Canvas*>(d);
-    if (!canvas) continue;
+  for (const Keyed& k : sorted) {
+    Canvas* canvas = k.canvas;
     Camera* camera = canvas->eventCamera();
     for (Graphic* g : canvas->gameObject()->GetComponentsInChildren<Graphic>()) {
       if (g->canvas() != canvas) continue;  // drawn by a nested sorting canvas
       if (g->Raycast(screenPoint, camera)) hits.push_back(g);
     }
   }
-  return {hits.rbegin(), hits.rend()};
+  sortedScratch_ = std::move(sorted);
+  std::reverse(hits.begin(), hits.end());
+  return hits;
 }
 
 Graphic* UIEventSystem::RaycastTop(Vector2 screenPoint) const {
