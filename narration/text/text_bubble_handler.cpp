@@ -1,11 +1,11 @@
 #include "narration/text/text_bubble_handler.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/same_bits.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -52,17 +52,6 @@ float ShiftIntoSpan(float lo, float hi, float viewLo, float viewHi) {
   if (lo < viewLo) return viewLo - lo;
   if (hi > viewHi) return viewHi - hi;
   return 0;
-}
-
-// Bit for bit, so that a placing is skipped only when redoing it could not
-// give another result (a zero's sign included).
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-bool SameBits(Vector3 a, Vector3 b) {
-  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
-}
-bool SameBits(const Rect& a, const Rect& b) {
-  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) &&
-         SameBits(a.height, b.height);
 }
 }  // namespace
 
