@@ -31,6 +31,22 @@ void UIEventSystem::OnSceneUnloaded() {
   canvases_.clear();
 }
 
+// Every graphic whose canvas() is the one that sorts `object`, in hierarchy
+// order, without asking each graphic up its parents: below a nested canvas
+// that sorts on its own, nothing is the outer one's any more.
+void UIEventSystem::CollectDrawnBy(GameObject& object, std::vector<Graphic*>& out) {
+  // Destroyed graphics still attached are listed too; they never hit.
+  for (auto& c : object.components())
+    if (auto* g = ComponentCast<Graphic>(c.get())) out.push_back(g);
+  for (Transform* t : object.transform().children()) {
+    GameObject& child = *t->gameObject();
+    if (!child.activeSelf()) continue;
+    Canvas* own = child.GetComponent<Canvas>();
+    if (own && own->overrideSorting) continue;
+    CollectDrawnBy(child, out);
+  }
+}
+
 std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 screenPoint) const {
   // The canvases the draw list would list, in its order.
   std::vector<Keyed> sorted = std::move(sortedScratch_);
@@ -40,16 +56,20 @@ std::vector<Graphic*> UIEventSystem::RaycastAll(Vector2 screenPoint) const {
   std::sort(sorted.begin(), sorted.end(),
             [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
 
+  std::vector<Graphic*> drawn = std::move(drawnScratch_);
   std::vector<Graphic*> hits;  // bottom first, reversed at the end
   for (const Keyed& k : sorted) {
     Canvas* canvas = k.canvas;
     Camera* camera = canvas->eventCamera();
-    for (Graphic* g : canvas->gameObject()->GetComponentsInChildren<Graphic>()) {
-      if (g->canvas() != canvas) continue;  // drawn by a nested sorting canvas
+    drawn.clear();
+    GameObject& root = *canvas->gameObject();
+    // Another canvas on its object may be the one that sorts what is there.
+    if (root.GetComponent<Canvas>()->sortingCanvas() == canvas) CollectDrawnBy(root, drawn);
+    for (Graphic* g : drawn)
       if (g->Raycast(screenPoint, camera)) hits.push_back(g);
-    }
   }
   sortedScratch_ = std::move(sorted);
+  drawnScratch_ = std::move(drawn);
   std::reverse(hits.begin(), hits.end());
   return hits;
 }

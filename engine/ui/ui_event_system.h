@@ -42,6 +42,7 @@ class UIEventSystem : public EngineService {
     Ref<Component> handler;  // the PointerHandler's component
     Ref<GameObject> target;
   };
+  static void CollectDrawnBy(GameObject& object, std::vector<Graphic*>& out);
   void Began(const Touch& touch);
   void Finished(const Touch& touch, bool cancelled);
 
@@ -50,12 +51,13 @@ class UIEventSystem : public EngineService {
   // Every canvas attached, in no order: a touch sorts the few that draw
   // instead of collecting the whole draw list.
   std::vector<Canvas*> canvases_;
-  // Kept for its storage between touches; a nested call makes its own.
+  // Kept for their storage between touches; a nested call makes its own.
   struct Keyed {
     DrawList::Key key;
     Canvas* canvas;
   };
   mutable std::vector<Keyed> sortedScratch_;
+  mutable std::vector<Graphic*> drawnScratch_;
 };
 
 }  // namespace pb

@@ -170,6 +170,8 @@ TEST_F(UiCanvasLookupTest, FindsTheCanvasesTheFullDrawListFinds) {
          auto* middle = front->transform().Find("FrontMiddle")->gameObject();
          middle->AddComponent<Canvas>()->overrideSorting = true;
        }},
+      {"a second canvas on a canvas's object, sorted above all",
+       [&] { back->gameObject()->AddComponent<Canvas>()->sortingOrder = 99; }},
       {"an object with canvases marked for destruction", [&] { engine.Destroy(front->gameObject()); }},
       {"and destroyed", [&] { engine.Step(Engine::kFixedStep); }},
       {"a canvas component destroyed alone", [&] {
