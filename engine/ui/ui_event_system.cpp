@@ -80,10 +80,11 @@ Graphic* UIEventSystem::RaycastTop(Vector2 screenPoint) const {
 }
 
 PointerHandler* UIEventSystem::HandlerFor(Graphic& graphic) {
+  // Walked in place, no list made; a destroyed handler is not enabled.
   for (Transform* t = &graphic.transform(); t; t = t->parent()) {
-    for (auto* h : t->gameObject()->GetComponents<PointerHandler>()) {
-      auto* c = dynamic_cast<Component*>(h);
-      if (c && c->isActiveAndEnabled()) return h;
+    for (auto& c : t->gameObject()->components()) {
+      auto* h = dynamic_cast<PointerHandler*>(c.get());
+      if (h && c->isActiveAndEnabled()) return h;
     }
   }
   return nullptr;
