@@ -1,17 +1,24 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "engine/render/sorting_layers.h"
 
 namespace pb {
 
+bool DrawList::Listed(const Drawable& d) {
+  const GameObject* object = d.gameObject();
+  return !object->destroyPending() && object->activeInHierarchy() && d.isActiveAndEnabled() &&
+         d.drawsOnItsOwn();
+}
+
+DrawList::Key DrawList::KeyOf(const Drawable& d) {
+  return {SortingLayers::IndexOf(d.sortingLayerName), d.sortingOrder, d.creation()};
+}
+
 std::vector<Drawable*> DrawList::Collect() const {
   struct Keyed {
-    int layer;
-    int order;
-    uint64_t creation;
+    Key key;
     Drawable* drawable;
   };
   std::vector<Keyed> keyed;
@@ -20,13 +27,11 @@ std::vector<Drawable*> DrawList::Collect() const {
     for (auto& c : object->components()) {
       auto* d = ComponentCast<Drawable>(c.get());
       if (!d || !d->isActiveAndEnabled() || !d->drawsOnItsOwn()) continue;
-      keyed.push_back(
-          {SortingLayers::IndexOf(d->sortingLayerName), d->sortingOrder, d->creation(), d});
+      keyed.push_back({KeyOf(*d), d});
     }
   }
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    return std::tie(a.layer, a.order, a.creation) < std::tie(b.layer, b.order, b.creation);
-  });
+  std::sort(keyed.begin(), keyed.end(),
+            [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   std::vector<Drawable*> out;
   out.reserve(keyed.size());
   for (auto& k : keyed) out.push_back(k.drawable);

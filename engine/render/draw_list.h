@@ -17,6 +17,17 @@ class DrawList : public EngineService {
   explicit DrawList(Engine& engine) : engine_(engine) {}
 
   std::vector<Drawable*> Collect() const;
+
+  // The test Collect() lists a drawable by, and the key it sorts by: for
+  // those who keep their own few drawables and need them in the same order.
+  static bool Listed(const Drawable& drawable);
+  struct Key {
+    int layer;
+    int order;
+    uint64_t creation;
+    auto operator<=>(const Key&) const = default;
+  };
+  static Key KeyOf(const Drawable& drawable);
   // The list built in this frame's render phase (built now on first use).
   const std::vector<Ref<Drawable>>& items();
 

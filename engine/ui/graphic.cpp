@@ -42,9 +42,13 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
   if (!rect || !rect->ContainsWorldPoint(world)) return false;
   Canvas* top = canvas();
   for (Transform* t = &transform(); t; t = t->parent()) {
-    for (auto* filter : t->gameObject()->GetComponents<RaycastFilter>()) {
-      auto* asComponent = dynamic_cast<Component*>(filter);
-      if (asComponent && !asComponent->isActiveAndEnabled()) continue;
+    // Walked in place, no list made: by index, over those there when the
+    // walk began, in case a filter adds one. A destroyed filter is not enabled.
+    const auto& components = t->gameObject()->components();
+    for (size_t i = 0, n = components.size(); i < n; ++i) {
+      Component* c = components[i].get();
+      auto* filter = dynamic_cast<RaycastFilter*>(c);
+      if (!filter || !c->isActiveAndEnabled()) continue;
       if (!filter->IsRaycastLocationValid(screenPoint, eventCamera)) return false;
     }
     if (top && t->gameObject() == top->gameObject()) break;

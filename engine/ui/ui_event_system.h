@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -15,7 +16,8 @@ namespace pb {
 // over the same handler) or is cancelled.
 class UIEventSystem : public EngineService {
  public:
-  explicit UIEventSystem(Engine& engine) : engine_(engine) {}
+  // Adopts the canvases already attached.
+  explicit UIEventSystem(Engine& engine);
 
   // Graphics under a screen point, topmost first: later canvases in the
   // draw order above earlier ones, later elements in a canvas above earlier.
@@ -30,18 +32,32 @@ class UIEventSystem : public EngineService {
   bool IsPointerOverUI(int fingerId) const { return pressed_.contains(fingerId); }
 
   void Tick(FramePhase phase, double dt) override;
-  void OnSceneUnloaded() override { pressed_.clear(); }
+  void OnComponentAdded(Component& component) override;
+  void OnComponentDestroyed(Component& component) override;
+  void OnObjectDestroyed(GameObject& object) override;
+  void OnSceneUnloaded() override;
 
  private:
   struct Press {
     Ref<Component> handler;  // the PointerHandler's component
     Ref<GameObject> target;
   };
+  static void CollectDrawnBy(GameObject& object, std::vector<Graphic*>& out);
   void Began(const Touch& touch);
   void Finished(const Touch& touch, bool cancelled);
 
   Engine& engine_;
   std::map<int, Press> pressed_;
+  // Every canvas attached, in no order: a touch sorts the few that draw
+  // instead of collecting the whole draw list.
+  std::vector<Canvas*> canvases_;
+  // Kept for their storage between touches; a nested call makes its own.
+  struct Keyed {
+    DrawList::Key key;
+    Canvas* canvas;
+  };
+  mutable std::vector<Keyed> sortedScratch_;
+  mutable std::vector<Graphic*> drawnScratch_;
 };
 
 }  // namespace pb

@@ -5,6 +5,7 @@
 #include "engine/core/events.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/same_bits.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -39,10 +40,7 @@ void TextBubbleHandler::OnDisable() {
 }
 
 void TextBubbleHandler::LateUpdate() {
-  if (followObject && holderBubble) {
-    holderBubble->transform().SetPosition(transform().position() + textBubbleOffset);
-    KeepInView();
-  }
+  if (followObject && holderBubble) Follow();
   ReportIfChanged();
 }
 
@@ -57,19 +55,54 @@ float ShiftIntoSpan(float lo, float hi, float viewLo, float viewHi) {
 }
 }  // namespace
 
-void TextBubbleHandler::KeepInView() {
-  // A character near an edge would otherwise have half of its subtitle cut off.
+void TextBubbleHandler::Follow() {
+  // Most frames nobody moved: placing the holder again would only mark its
+  // subtree stale and remake the same matrices.
+  Transform& holder = holderBubble->transform();
+  GameObject* bubbleObject = bubble.get();
+  const Vector3 target = transform().position() + textBubbleOffset;
   Camera* camera = Camera::main(engine());
-  auto* rect = bubble ? bubble->GetComponent<RectTransform>() : nullptr;
-  if (!camera || !rect) return;
+  const Rect view = camera ? camera->worldRect() : Rect{};
+  auto* rect = bubbleObject ? bubbleObject->GetComponent<RectTransform>() : nullptr;
+  const Rect bubbleRect = rect ? rect->rect() : Rect{};
+  Placing& p = placed_;
+  if (p.valid && p.holder.get() == holder.gameObject() && p.bubble.get() == bubbleObject &&
+      p.holderVersion == holder.worldVersion() &&
+      (!bubbleObject || p.bubbleVersion == bubbleObject->transform().worldVersion()) &&
+      p.hasCamera == (camera != nullptr) && p.hasRect == (rect != nullptr) &&
+      SameBits(p.target, target) && SameBits(p.view, view) && SameBits(p.bubbleRect, bubbleRect))
+    return;
+
+  holder.SetPosition(target);
+  if (camera && rect) KeepInView(*camera, *rect);
+
+  // A stale transform's version stays when it moves again: keep fresh ones.
+  holder.localToWorldMatrix();
+  p.holderVersion = holder.worldVersion();
+  if (bubbleObject) {
+    bubbleObject->transform().localToWorldMatrix();
+    p.bubbleVersion = bubbleObject->transform().worldVersion();
+  }
+  if (p.holder.get() != holder.gameObject()) p.holder = holder.gameObject();
+  if (p.bubble.get() != bubbleObject) p.bubble = bubbleObject;
+  p.target = target;
+  p.hasCamera = camera != nullptr;
+  p.view = view;
+  p.hasRect = rect != nullptr;
+  p.bubbleRect = bubbleRect;
+  p.valid = true;
+}
+
+void TextBubbleHandler::KeepInView(const Camera& camera, const RectTransform& rect) {
+  // A character near an edge would otherwise have half of its subtitle cut off.
   Vector3 corners[4];
-  rect->GetWorldCorners(corners);
+  rect.GetWorldCorners(corners);
   Vector2 lo = corners[0].xy(), hi = lo;
   for (const Vector3& c : corners) {
     lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
     hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
   }
-  const Rect view = camera->worldRect();
+  const Rect view = camera.worldRect();
   const Vector3 shift{ShiftIntoSpan(lo.x, hi.x, view.x, view.x + view.width),
                       ShiftIntoSpan(lo.y, hi.y, view.y, view.y + view.height), 0};
   if (shift.x != 0 || shift.y != 0)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.h"
@@ -9,7 +10,9 @@
 
 namespace pb {
 
+class Camera;
 class GameObject;
+class RectTransform;
 class Text;
 
 // The subtitle bubble of one speaking character. Its owner says which text to show and when
@@ -57,8 +60,10 @@ class TextBubbleHandler : public Component {
 
  private:
   bool HasText() const;
-  // Moves a following holder in so that its bubble lies inside the camera's view.
-  void KeepInView();
+  // Puts a following holder at the character, moved in so that its bubble lies inside the
+  // camera's view; nothing is redone while nothing it reads changed since the last time.
+  void Follow();
+  void KeepInView(const Camera& camera, const RectTransform& rect);
   void SetHolderActive(bool active);
   // Tells the scenario runner when the line shown, its text or its visibility changed. A show
   // waits for the frame's LateUpdate, so a text set just after it is the one reported.
@@ -77,6 +82,21 @@ class TextBubbleHandler : public Component {
     bool operator==(const Reported&) const = default;
   };
   Reported reported_;
+  // What the holder's last placing read. The versions are those of the transforms made fresh
+  // after it, so that any later move of them or of what is above them shows. Not copied: a copy
+  // places its own holder.
+  struct Placing {
+    Placing() = default;
+    Placing(const Placing&) {}
+    Placing& operator=(const Placing&) = delete;
+    bool valid = false;
+    Ref<GameObject> holder, bubble;
+    Vector3 target;
+    bool hasCamera = false, hasRect = false;
+    Rect view, bubbleRect;
+    uint64_t holderVersion = 0, bubbleVersion = 0;
+  };
+  Placing placed_;
 };
 
 }  // namespace pb

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "engine/core/scene_registry.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_renderer.h"
 #include "tests/engine/ui/ui_test_support.h"
 
 namespace pb {
@@ -82,6 +88,114 @@ TEST_F(UiRaycastTest, HitsFollowTheCameraOnAWideScreen) {
   hits = engine.Service<UIEventSystem>().RaycastAll(Screen({1550, 0}));
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_GT(Screen({1550, 0}).x, 2048);
+}
+
+// The look-up of canvases the event system keeps must find what a walk of
+// the whole draw list finds, in the same order, whatever came and went.
+class UiCanvasLookupTest : public UiRaycastTest {
+ protected:
+  std::vector<std::string> FullDrawListHits(Vector2 screen) {
+    std::vector<std::string> hits;
+    for (Drawable* d : engine.Service<DrawList>().Collect()) {
+      auto* canvas = dynamic_cast<Canvas*>(d);
+      if (!canvas) continue;
+      for (Graphic* g : canvas->gameObject()->GetComponentsInChildren<Graphic>())
+        if (g->canvas() == canvas && g->Raycast(screen, canvas->eventCamera()))
+          hits.push_back(g->gameObject()->Path());
+    }
+    std::reverse(hits.begin(), hits.end());
+    return hits;
+  }
+  std::vector<std::string> LookupHits(Vector2 screen) {
+    std::vector<std::string> hits;
+    for (Graphic* g : engine.Service<UIEventSystem>().RaycastAll(screen))
+      hits.push_back(g->gameObject()->Path());
+    return hits;
+  }
+  void ExpectSameHits(const std::string& step) {
+    SCOPED_TRACE(step);
+    for (Vector2 world : {Vector2{0, 0}, Vector2{300, 0}, Vector2{-700, 500}}) {
+      auto expected = FullDrawListHits(Screen(world));
+      EXPECT_EQ(LookupHits(Screen(world)), expected);
+      if (world.x == 0) {
+        EXPECT_FALSE(expected.empty());
+      }
+    }
+  }
+  // A canvas with one picture over the whole screen and one around the
+  // origin, so that every canvas has a say at the points looked at.
+  Canvas* Filled(const char* name, int order, GameObject* parent = nullptr) {
+    auto* o = engine.CreateObject(name, parent);
+    o->AddComponent<RectTransform>()->SetSizeDelta({2048, 1536});
+    auto* c = o->AddComponent<Canvas>();
+    c->sortingOrder = order;
+    MakeImage((std::string(name) + "Panel").c_str(), o, {0, 0}, {2048, 1536});
+    MakeImage((std::string(name) + "Middle").c_str(), o, {0, 0}, {800, 800});
+    return c;
+  }
+};
+
+TEST_F(UiCanvasLookupTest, FindsTheCanvasesTheFullDrawListFinds) {
+  Canvas* front = Filled("Front", 10);
+  Canvas* back = Filled("Back", 0);
+  Canvas* sky = Filled("Sky", -5);
+  sky->sortingLayerName = "Sky";
+  Canvas* tie = Filled("Tie", 0);  // drawn above Back: created later
+  Canvas* nested = Filled("Nested", -20, back->gameObject());
+  Canvas* sorting = Filled("Sorting", -20, front->gameObject());
+  sorting->overrideSorting = true;
+  engine.CreateObject("Sprite")->AddComponent<SpriteRenderer>();
+  GameObject* clone = nullptr;
+
+  const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+      {"built", [] {}},
+      {"a canvas disabled", [&] { tie->SetEnabled(false); }},
+      {"a canvas's object made inactive", [&] { sky->gameObject()->SetActive(false); }},
+      {"both back", [&] {
+         tie->SetEnabled(true);
+         sky->gameObject()->SetActive(true);
+       }},
+      {"a nested canvas takes its own sorting", [&] {
+         nested->overrideSorting = true;
+         nested->sortingOrder = 50;
+       }},
+      {"a sorting canvas gives it up", [&] { sorting->overrideSorting = false; }},
+      {"a layer changed", [&] { sky->sortingLayerName = "OverAll"; }},
+      {"graphics switched off", [&] {
+         back->gameObject()->GetComponentInChildren<Image>()->SetEnabled(false);
+         tie->transform().GetChild(1)->gameObject()->SetActive(false);
+       }},
+      {"a canvas made during the frame", [&] { Filled("Late", 0); }},
+      {"a canvas added to an element", [&] {
+         auto* middle = front->transform().Find("FrontMiddle")->gameObject();
+         middle->AddComponent<Canvas>()->overrideSorting = true;
+       }},
+      {"a second canvas on a canvas's object, sorted above all",
+       [&] { back->gameObject()->AddComponent<Canvas>()->sortingOrder = 99; }},
+      {"an object with canvases marked for destruction", [&] { engine.Destroy(front->gameObject()); }},
+      {"and destroyed", [&] { engine.Step(Engine::kFixedStep); }},
+      {"a canvas component destroyed alone", [&] {
+         engine.Destroy(tie);
+         engine.Step(Engine::kFixedStep);
+       }},
+      {"a copy of a canvas with a nested one", [&] { clone = engine.Instantiate(back->gameObject()); }},
+      {"the copy's nested canvas sorts on its own", [&] {
+         clone->transform().Find("Nested")->gameObject()->GetComponent<Canvas>()->sortingOrder = -1;
+       }},
+  };
+  for (auto& [name, step] : steps) {
+    step();
+    ExpectSameHits(name);
+  }
+
+  SceneRegistry::RegisterScene("UiCanvasLookupNext", [this](Engine& e) {
+    camera = test::AddMainCamera(e);
+    Filled("NextBack", 0);
+    Filled("NextFront", 1);
+  });
+  ASSERT_TRUE(engine.LoadSceneNow("UiCanvasLookupNext"));
+  ExpectSameHits("after a scene load");
+  EXPECT_EQ(LookupHits(Screen({0, 0})).front(), "NextFront/NextFrontMiddle");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,67 @@ TEST_F(TextBubbleHandlerTest, AFollowingBubbleIsMovedInJustEnoughToBeReadWhole) 
   character->transform().SetPosition({100, 0, 0});
   Frame();
   EXPECT_EQ(holder->transform().position(), Vector3(100, 0, 0));
+}
+
+// A steady bubble is not placed again; whatever it reads that changes has it
+// placed anew, as if every frame placed it.
+TEST_F(TextBubbleHandlerTest, AFollowingBubbleIsPlacedAgainWhenAnythingItReadsChanged) {
+  GameObject* cameraObject = nullptr;
+  GameObject* canvas = nullptr;
+  GameObject* picture = nullptr;
+  {
+    Engine::BuildScope scope(engine);
+    cameraObject = engine.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>();
+    canvas = engine.CreateObject("Canvas");
+    holder->transform().SetParent(&canvas->transform(), false);
+    picture = engine.CreateObject("Bubble", holder);
+    picture->AddComponent<RectTransform>()->SetSize({520, 220});
+    handler->bubble = picture;
+  }
+  handler->followObject = true;
+  character->transform().SetPosition({0, 700, 0});
+  Frame();
+  ASSERT_EQ(holder->transform().position(), Vector3(0, 658, 0));
+  const uint64_t placed = holder->transform().worldVersion();
+  Frame();
+  EXPECT_EQ(holder->transform().worldVersion(), placed) << "placed again with nothing changed";
+
+  GameObject* other = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Vector3 held;
+  } steps[] = {
+      {"the bubble grew", [&] { picture->GetComponent<RectTransform>()->SetSize({520, 400}); },
+       {0, 568, 0}},
+      {"the camera rose", [&] { cameraObject->transform().SetPosition({0, 100, -10}); },
+       {0, 668, 0}},
+      {"the holder was moved away", [&] { holder->transform().SetPosition({500, 500, 0}); },
+       {0, 668, 0}},
+      {"the holder's parent moved", [&] { canvas->transform().SetPosition({50, 0, 0}); },
+       {0, 668, 0}},
+      {"the bubble moved in its holder",
+       [&] { picture->transform().SetLocalPosition({0, -300, 0}); }, {0, 700, 0}},
+      {"the offset changed", [&] { handler->textBubbleOffset = {10, 0, 0}; }, {10, 700, 0}},
+      {"another bubble",
+       [&] {
+         other = engine.CreateObject("OtherBubble", holder);
+         other->AddComponent<RectTransform>()->SetSize({520, 600});
+         handler->bubble = other;
+       },
+       {10, 568, 0}},
+      {"the character moved back in", [&] { character->transform().SetPosition({0, 0, 0}); },
+       {10, 0, 0}},
+  };
+  for (const Step& step : steps) {
+    Frame();  // a steady frame first
+    step.change();
+    Frame();
+    EXPECT_EQ(holder->transform().position(), step.held) << step.what;
+  }
 }
 
 TEST_F(TextBubbleHandlerTest, DisabledHandlerMissesSettingChanges) {
