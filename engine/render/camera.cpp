@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include "engine/core/engine.h"
+#include "engine/render/camera_list.h"
 #include "engine/platform/platform.h"
 
 namespace pb {
@@ -64,17 +65,28 @@ Rect Camera::worldRect() const {
   return {p.x - hw, p.y - orthographicSize, 2 * hw, 2 * orthographicSize};
 }
 
+void Camera::OnEnable() { engine().Service<CameraList>(); }
+
 Camera* Camera::main(const Engine& engine) {
   Camera* first = nullptr;
+  auto consider = [&](Camera* c) {
+    const GameObject* object = c->gameObject();
+    if (object->destroyPending() || !c->isActiveAndEnabled()) return false;
+    if (object->CompareTag("MainCamera")) return true;
+    if (!first) first = c;
+    return false;
+  };
+  // Asked several times a frame: the engine's few cameras once one came
+  // alive; before that, every object, walked in place.
+  if (const CameraList* list = engine.FindService<CameraList>()) {
+    for (Camera* c : list->cameras())
+      if (consider(c)) return c;
+    return first;
+  }
   for (auto& object : engine.objects()) {
     if (object->destroyPending() || !object->activeInHierarchy()) continue;
-    // Asked several times a frame: walked in place, no list made.
-    for (auto& component : object->components()) {
-      auto* c = ComponentCast<Camera>(component.get());
-      if (!c || !c->isActiveAndEnabled()) continue;
-      if (object->CompareTag("MainCamera")) return c;
-      if (!first) first = c;
-    }
+    for (auto& component : object->components())
+      if (auto* c = ComponentCast<Camera>(component.get()); c && consider(c)) return c;
   }
   return first;
 }

@@ -52,6 +52,10 @@ class Camera : public Component {
   // active, enabled camera; null when there is none (or no engine).
   static Camera* main();
   static Camera* main(const Engine& engine);
+
+ protected:
+  // Brings up the engine's list of cameras.
+  void OnEnable() override;
 };
 
 }  // namespace pb

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/render/camera_list.h"
+
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
 
@@ -122,6 +126,53 @@ TEST(CameraMainTest, PrefersAnEnabledCameraTaggedMainCamera) {
   main->SetEnabled(true);
   tagged->SetActive(false);
   EXPECT_EQ(Camera::main(engine), first);
+}
+
+// The engine's list of cameras must answer as a walk of every object does,
+// through the changes a scene makes: cameras coming on older and newer
+// objects, disabled, deactivated, destroyed, and a scene change.
+TEST(CameraMainTest, TheListAnswersAsAWalkOfEveryObject) {
+  ScopedHeadlessPlatform platform;
+  Engine engine;
+  auto walk = [&]() -> Camera* {
+    Camera* first = nullptr;
+    for (auto& o : engine.objects()) {
+      if (o->destroyPending() || !o->activeInHierarchy()) continue;
+      for (auto* c : o->GetComponents<Camera>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        if (o->CompareTag("MainCamera")) return c;
+        if (!first) first = c;
+      }
+    }
+    return first;
+  };
+  auto* old = engine.CreateObject("Old");
+  auto* holder = engine.CreateObject("Holder");
+  auto* a = holder->AddComponent<Camera>();
+  ASSERT_NE(engine.FindService<CameraList>(), nullptr);
+  auto* tagged = engine.CreateObject("Tagged");
+  tagged->tag = "MainCamera";
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"a camera on an older object", [&] { old->AddComponent<Camera>(); }},
+      {"a second camera on one object", [&] { holder->AddComponent<Camera>(); }},
+      {"the older one disabled", [&] { old->GetComponent<Camera>()->SetEnabled(false); }},
+      {"a tagged camera", [&] { tagged->AddComponent<Camera>(); }},
+      {"the tagged one inactive", [&] { tagged->SetActive(false); }},
+      {"the holder's first destroyed", [&] { engine.Destroy(a); }},
+      {"a frame", [&] { engine.Step(1.0 / 60); }},
+      {"the tagged one back", [&] { tagged->SetActive(true); }},
+      {"the tagged object destroyed", [&] { engine.Destroy(tagged); }},
+      {"a frame", [&] { engine.Step(1.0 / 60); }},
+      {"the older one enabled", [&] { old->GetComponent<Camera>()->SetEnabled(true); }},
+      {"the holder destroyed", [&] {
+         engine.Destroy(holder);
+         engine.Step(1.0 / 60);
+       }},
+  };
+  for (auto& [what, step] : steps) {
+    step();
+    EXPECT_EQ(Camera::main(engine), walk()) << "after " << what;
+  }
 }
 
 }  // namespace
