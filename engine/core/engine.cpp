@@ -117,6 +117,7 @@ void Engine::Deactivate(Component& c) {
 void Engine::SetComponentEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
+  ++liveVersion_;
   if (!c.awoken_ && building()) return;
   if (enabled) {
     Activate(c);
@@ -126,6 +127,7 @@ void Engine::SetComponentEnabled(Component& c, bool enabled) {
 }
 
 void Engine::OnHierarchyChanged(GameObject& root) {
+  ++liveVersion_;
   if (building()) return;  // the build's end brings everything up to date
   Refresh(root);
 }
@@ -166,6 +168,7 @@ void Engine::EndBuild() {
 void Engine::Destroy(GameObject* object) {
   if (!object || object->destroyPending_) return;
   object->destroyPending_ = true;
+  ++liveVersion_;
   destroyQueue_.emplace_back(object);
 }
 
@@ -550,6 +553,7 @@ void Engine::RunDestroys() {
 // fresh snapshot until one finds nothing new, so they go too, and the flags
 // keep any hook from running twice.
 void Engine::FreeObject(GameObject* root) {
+  ++liveVersion_;
   std::vector<GameObject*> subtree;
   for (;;) {
     subtree.clear();

@@ -154,6 +154,11 @@ class Engine {
     return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
 
+  // Grows whenever a component may have been enabled or disabled, or an
+  // object activated, deactivated, re-parented or marked for destruction:
+  // what keeps whether things are live compares it.
+  uint64_t liveVersion() const { return liveVersion_; }
+
   // Called by objects and components; not for game code.
   void OnComponentAdded(Component& component);
   void OnHierarchyChanged(GameObject& root);
@@ -218,6 +223,7 @@ class Engine {
   bool sceneChanging_ = false;
   int buildDepth_ = 0;
   uint64_t nextSequence_ = 1;
+  uint64_t liveVersion_ = 0;
   uint64_t nextRoutineId_ = 1;
   mutable std::set<std::string, std::less<>> onceKeys_;
   std::string sceneName_;

@@ -63,6 +63,7 @@ const Shape2D& Collider2D::cachedWorldShape() const {
     cache_.bounds = cache_.shape.bounds(t.position().z, origin.xy());
     cache_.transformVersion = t.worldVersion();
     cache_.valid = true;
+    ++cache_.version;
   }
   return cache_.shape;
 }
@@ -70,6 +71,11 @@ const Shape2D& Collider2D::cachedWorldShape() const {
 Bounds Collider2D::bounds() const {
   cachedWorldShape();
   return cache_.bounds;
+}
+
+Collider2D::Placed Collider2D::placed() const {
+  const Shape2D& shape = cachedWorldShape();
+  return {&shape, &cache_.bounds, cache_.version};
 }
 
 bool Collider2D::isLive() const {

@@ -33,6 +33,16 @@ class Collider2D : public Component {
   // The same, kept until the transform or the shape's fields change.
   const Shape2D& cachedWorldShape() const;
 
+  // The kept world shape and bounds, brought up to date, and a count that
+  // grows each time they are rebuilt: an unchanged count means an unchanged
+  // shape, so the trigger checks can tell cheaply that nothing moved.
+  struct Placed {
+    const Shape2D* shape;
+    const Bounds* bounds;
+    uint64_t version;
+  };
+  Placed placed() const;
+
   // Enabled, on an active object, and neither it nor a parent is about to be
   // destroyed: what queries and trigger checks look at.
   bool isLive() const;
@@ -55,6 +65,7 @@ class Collider2D : public Component {
   struct WorldCache {
     bool valid = false;
     uint64_t transformVersion = 0;
+    uint64_t version = 0;  // rebuilds so far
     Vector2 offset;
     Shape2D local;
     Shape2D shape;

@@ -58,15 +58,18 @@ class Physics2DService : public EngineService {
   struct Entry {
     Collider2D* collider = nullptr;
     bool live = false;
+    bool trigger = false;
     const Shape2D* shape = nullptr;
     Bounds bounds;
+    uint64_t version = 0;  // of the collider's kept shape, when live
   };
-  // An entry's span, a little wider than its bounds, for the sweep.
+  // An entry's span, a little wider than its bounds, for the sweep: small,
+  // since the sweep's inner loop reads little else.
   struct Span {
     float lo, hi, bottom, top;
-    uint32_t entry;
-    bool trigger;
+    uint32_t tag;  // the entry, with kTriggerBit for a trigger
   };
+  static constexpr uint32_t kTriggerBit = 0x80000000u;
   // A pair found this check, before handles are made for it.
   struct Found {
     Key key;
@@ -78,14 +81,26 @@ class Physics2DService : public EngineService {
 
   void Step();
   // The overlapping pairs, sorted by key, the first pair of two objects kept.
+  // They are last check's when no entry changed since.
   void FindPairs();
+  // Brings the entries up to date; whether any changed since the last look.
+  bool UpdateEntries();
+  // The pairs of entries whose spans meet, at least one a trigger, in
+  // candidates_ by first then second entry.
+  void Sweep();
   // Whether this check found exactly the contacts of the last one.
   bool SameAsContacts() const;
   static Key MakeKey(const GameObject& a, const GameObject& b);
   void Deliver(const Event& e);
   // Drops the colliders that left since the last look.
   void Compact();
+  // Ends the contacts of the objects destroyed since the last check, as if
+  // each had been ended when its object went.
+  void DropContactsOfGone();
 
+  Engine& engine_;
+  // The engine's live version when the entries' live flags were last taken.
+  uint64_t liveSeen_ = 0;
   std::vector<Collider2D*> colliders_;
   std::vector<const Component*> leaving_;
   bool unsorted_ = false;
@@ -94,12 +109,21 @@ class Physics2DService : public EngineService {
   std::vector<Entry> entries_;
   std::vector<Span> spans_;
   bool orderStale_ = true;
-  std::vector<std::pair<uint32_t, uint32_t>> candidates_;
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_, swept_;
+  std::vector<uint32_t> bucketEnds_;
   std::vector<Found> found_;
+  // found_ was made by FindPairs from the present entries.
+  bool foundFromEntries_ = false;
   Contacts contacts_;
   Contacts nextContacts_;
   std::vector<Event> events_, enters_;
   std::vector<Event> orphanExits_;  // partners destroyed between checks
+  // Sequences of the objects destroyed since the last check while there
+  // were contacts, in the order they went: their contacts are dropped in one
+  // pass, not one pass an object.
+  std::vector<uint64_t> gone_;
+  std::vector<std::pair<uint64_t, uint32_t>> goneBySequence_;
+  std::vector<std::pair<uint32_t, uint32_t>> ended_;
 };
 
 }  // namespace pb

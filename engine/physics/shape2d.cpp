@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace pb {
 namespace {
@@ -20,9 +21,11 @@ bool OnSegment(Vector2 p, Vector2 a, Vector2 b) {
          p.y <= std::max(a.y, b.y);
 }
 
+// Which side of a to b c lies on: 1 left, -1 right, 0 on the line (or not
+// a number). Without branches: the sides are rarely predictable.
 int Orientation(Vector2 a, Vector2 b, Vector2 c) {
   float v = Cross(b - a, c - a);
-  return v > 0 ? 1 : (v < 0 ? -1 : 0);
+  return int(v > 0) - int(v < 0);
 }
 
 bool SegmentsIntersect(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
@@ -49,8 +52,37 @@ bool PolygonContains(const std::vector<Vector2>& poly, Vector2 p) {
   return inside;
 }
 
+// The same as SegmentsIntersect on every pair of edges, each vertex's side
+// of each edge of the other found once rather than once for each of its
+// two edges: the sides are the very values SegmentsIntersect computes.
+bool SmallPolygonEdgesCross(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
+  constexpr size_t kMax = 8;
+  int8_t sideOfB[kMax][kMax], sideOfA[kMax][kMax];  // [edge][vertex of the other]
+  const size_t n = a.size(), m = b.size();
+  for (size_t i = 0, j = n - 1; i < n; j = i++)
+    for (size_t v = 0; v < m; ++v) sideOfB[i][v] = int8_t(Orientation(a[j], a[i], b[v]));
+  for (size_t k = 0, l = m - 1; k < m; l = k++)
+    for (size_t u = 0; u < n; ++u) sideOfA[k][u] = int8_t(Orientation(b[l], b[k], a[u]));
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    for (size_t k = 0, l = m - 1; k < m; l = k++) {
+      int o1 = sideOfB[i][l], o2 = sideOfB[i][k];
+      int o3 = sideOfA[k][j], o4 = sideOfA[k][i];
+      if (o1 != o2 && o3 != o4) return true;
+      if ((o1 == 0 && OnSegment(b[l], a[j], a[i])) || (o2 == 0 && OnSegment(b[k], a[j], a[i])) ||
+          (o3 == 0 && OnSegment(a[j], b[l], b[k])) || (o4 == 0 && OnSegment(a[i], b[l], b[k])))
+        return true;
+    }
+  }
+  return false;
+}
+
 bool PolygonsOverlap(const std::vector<Vector2>& a, const std::vector<Vector2>& b) {
   if (a.empty() || b.empty()) return false;
+  if (a.size() <= 8 && b.size() <= 8) {
+    // Boxes, mostly: four points each.
+    if (SmallPolygonEdgesCross(a, b)) return true;
+    return PolygonContains(b, a[0]) || PolygonContains(a, b[0]);
+  }
   for (size_t i = 0, j = a.size() - 1; i < a.size(); j = i++)
     for (size_t k = 0, l = b.size() - 1; k < b.size(); l = k++)
       if (SegmentsIntersect(a[j], a[i], b[l], b[k])) return true;

@@ -145,9 +145,10 @@ TEST_F(TriggersTest, DestroyedPartnerGivesOneExitAndIsNotCalled) {
 class LateDestroyer : public Component {
   PB_COMPONENT(LateDestroyer, Component)
  public:
-  Ref<GameObject> victim;
+  std::vector<Ref<GameObject>> victims;
   void OnDestroy() override {
-    if (victim) engine().Destroy(victim.get());
+    for (auto& victim : victims)
+      if (victim) engine().Destroy(victim.get());
   }
 };
 
@@ -156,13 +157,45 @@ TEST_F(TriggersTest, PartnerDestroyedAfterTheCheckGivesAnExitWithoutCollider) {
   Frame();
   Take();
   auto* bomb = engine.CreateObject("Bomb");
-  bomb->AddComponent<LateDestroyer>()->victim = target;
+  bomb->AddComponent<LateDestroyer>()->victims = {target};
   engine.Destroy(bomb);
   Frame();  // the check still sees the target; the bomb takes it at the end of the frame
   EXPECT_TRUE(Take().empty());
   EXPECT_EQ(engine.Find("Target"), nullptr);
   Frame();
   EXPECT_EQ(Take(), (std::vector<std::string>{"Glass exit null"}));
+}
+
+// Several partners gone between checks: each survivor hears in the order
+// the partners went, not in the order of the pairs.
+TEST_F(TriggersTest, PartnersDestroyedTogetherAreHeardInTheOrderTheyWent) {
+  auto place = [&](const char* name, float y) {
+    auto* o = engine.CreateObject(name);
+    o->transform().SetPosition({500, y, 0});
+    auto* box = o->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    o->AddComponent<TriggerProbe>();
+    return o;
+  };
+  GameObject* first = place("First", 0);
+  GameObject* second = place("Second", 100);
+  GameObject* firstsPartner = place("FirstsPartner", 0.5f);
+  GameObject* secondsPartner = place("SecondsPartner", 100.5f);
+  GameObject* both = place("Both", 200);
+  GameObject* bothsPartner = place("BothsPartner", 200.5f);
+  Frame();
+  ASSERT_EQ(Take().size(), 6u);
+  auto* bomb = engine.CreateObject("Bomb");
+  bomb->AddComponent<LateDestroyer>()->victims = {secondsPartner, firstsPartner, both,
+                                                  bothsPartner};
+  engine.Destroy(bomb);
+  Frame();
+  EXPECT_TRUE(Take().empty());
+  Frame();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"Second exit null", "First exit null"}));
+  EXPECT_FALSE(engine.Service<Physics2DService>().AreTouching(*first, *second));
+  Frame();
+  EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(TriggersTest, ListenerExceptionIsLoggedAndOthersStillHear) {
