@@ -130,24 +130,37 @@ TweenHandle TweenBuilder::start() {
 
 // ---- the running tween -----------------------------------------------------
 
-// What every frame reads leads, then the TweenSpec's own leading fields (the
-// kind and the object): a waiting tween costs a cache line or two.
+// What every step reads leads: the state, the curve and fades, then the
+// TweenSpec's own leading fields (kind, easing, loop, delay, time, space)
+// and the object, so that a step reads the front of it and little else.
 struct TweenSystem::Running {
   uint64_t id = 0;
   bool dead = false;
   bool started = false;
-  bool reverse = false;  // the way back of a ping-pong
+  bool reverse = false;    // the way back of a ping-pong
+  bool hasUpdate = false;  // an update callback is set
   float duration = 0;
   double elapsed = 0;    // time spent active, delay included
   double cycleTime = 0;  // time into the current run
   float lastEased = 0;   // relative kinds apply the change since the last step
-  TweenSpec spec;
-  Vector3 start, end;
   PathCurve curve;
   std::vector<std::pair<Ref<Tintable>, float>> fades;
+  TweenSpec spec;
+  Vector3 start, end;
   std::vector<std::pair<Ref<Tintable>, Color>> colors;
   Ref<VolumeControl> volume;
   float volumeStart = 0;
+};
+
+// A tween waiting out its delay, in 64 bytes: the count-down reads
+// nothing else. It keeps its place in start order by its id.
+struct TweenSystem::Waiting {
+  uint64_t id = 0;
+  double elapsed = 0;  // time spent active
+  float delay = 0;
+  bool dead = false;  // stopped, its object gone, or its wait over
+  Ref<GameObject> object;
+  std::unique_ptr<Running> tween;  // null once it began
 };
 
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
@@ -171,8 +184,17 @@ TweenHandle TweenSystem::Start(TweenSpec spec) {
   auto t = std::make_unique<Running>();
   t->spec = std::move(spec);
   t->id = nextId_++;
+  t->hasUpdate = !t->spec.onUpdate.method.empty();
   TweenHandle handle{t->id};
-  tweens_.push_back(std::move(t));
+  if (t->spec.delay > 0) {
+    Waiting& w = waiting_.emplace_back();
+    w.id = t->id;
+    w.delay = t->spec.delay;
+    w.object = t->spec.object;
+    w.tween = std::move(t);
+  } else {
+    tweens_.push_back(std::move(t));
+  }
   return handle;
 }
 
@@ -219,9 +241,11 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
       std::vector<Vector3> points = std::move(t.spec.points);
       // Starting where the object stands; a start already on the first point
       // would be a doubled point and bend the curve backwards.
-      Vector3 here = local ? tr.localPosition() : tr.position();
-      if (s.fromCurrentPosition && (points.empty() || (points.front() - here).magnitude() > 1e-3f))
-        points.insert(points.begin(), here);
+      if (s.fromCurrentPosition) {
+        Vector3 here = local ? tr.localPosition() : tr.position();
+        if (points.empty() || (points.front() - here).magnitude() > 1e-3f)
+          points.insert(points.begin(), here);
+      }
       t.curve = PathCurve(std::move(points));
       change = t.curve.length();
       break;
@@ -341,7 +365,7 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
         v->SetVolume(t.volumeStart + (s.alpha - t.volumeStart) * e);
       break;
   }
-  if (s.onUpdate.method.empty()) return;  // no copy of the argument for nobody
+  if (!t.hasUpdate) return;  // no copy of the argument for nobody
   Value arg = s.onUpdate.param;
   if (s.op == TweenOp::Value) {
     Vector3 v = Vector3::LerpUnclamped(t.start, t.end, e);
@@ -355,16 +379,27 @@ void TweenSystem::Advance(Running& t, double dt) {
   t.elapsed += dt;
   if (!t.started) {
     if (t.elapsed < t.spec.delay) return;
-    Begin(t, *object);
-    if (!Alive(t)) return;
-    t.cycleTime = t.elapsed - t.spec.delay;
-  } else {
-    t.cycleTime += dt;
+    BeginAndStep(t, *object);
+    return;
   }
+  t.cycleTime += dt;
+  Step(t, *object);
+}
+
+// The delay is over (t.elapsed holds the time spent active): the start values
+// are read and the first step is taken, in the same frame.
+void TweenSystem::BeginAndStep(Running& t, GameObject& object) {
+  Begin(t, object);
+  if (!Alive(t)) return;
+  t.cycleTime = t.elapsed - t.spec.delay;
+  Step(t, object);
+}
+
+void TweenSystem::Step(Running& t, GameObject& object) {
   // A looping tween of no length runs one round per frame rather than forever.
   int rounds = 0;
   while (Alive(t) && t.cycleTime >= t.duration) {
-    Apply(t, *object, t.reverse ? 0.0f : 1.0f);  // the exact end value
+    Apply(t, object, t.reverse ? 0.0f : 1.0f);  // the exact end value
     if (!Alive(t)) return;
     if (t.spec.loop == LoopType::None) {
       Kill(t);
@@ -389,17 +424,25 @@ void TweenSystem::Advance(Running& t, double dt) {
   if (!Alive(t)) return;
   float share = float(t.cycleTime / t.duration);
   if (t.reverse) share = 1 - share;
-  Apply(t, *object, Evaluate(t.spec.ease, share));
+  Apply(t, object, Evaluate(t.spec.ease, share));
 }
 
 void TweenSystem::Tick(FramePhase phase, double) {
   if (phase != FramePhase::Tweens) return;
   double dt = engine_.time().deltaTime;
   ++ticking_;
-  // Tweens started by callbacks wait for the next frame.
-  size_t count = tweens_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Running& t = *tweens_[i];
+  // Tweens started by callbacks wait for the next frame. Both lists are in
+  // start order and are walked as one, so a tween whose wait ends begins at
+  // the place among the others where it was started.
+  const size_t count = tweens_.size();
+  const size_t waitCount = waiting_.size();
+  size_t i = 0, w = 0;
+  while (i < count || w < waitCount) {
+    if (w < waitCount && (i == count || waiting_[w].id < tweens_[i]->id)) {
+      CountDown(w++, dt);
+      continue;
+    }
+    Running& t = *tweens_[i++];
     if (!Alive(t)) {
       Kill(t);
       continue;
@@ -407,8 +450,44 @@ void TweenSystem::Tick(FramePhase phase, double) {
     if (!t.spec.object->activeInHierarchy()) continue;
     Advance(t, dt);
   }
+  TakeInWoken();
   --ticking_;
   Sweep();
+}
+
+void TweenSystem::CountDown(size_t index, double dt) {
+  Waiting& w = waiting_[index];
+  if (w.dead) return;
+  GameObject* object = w.object.get();
+  if (!object || object->destroyPending()) {
+    Kill(w);
+    return;
+  }
+  if (!object->activeInHierarchy()) return;
+  w.elapsed += dt;
+  if (w.elapsed < w.delay) return;
+  // Into the running ones, before a callback could look for it there.
+  Running& t = *w.tween;
+  t.elapsed = w.elapsed;
+  woken_.push_back(std::move(w.tween));
+  Kill(w);
+  BeginAndStep(t, *object);
+}
+
+// The tweens whose wait ended this frame join the running ones in start
+// order; both buffers keep their room, so a steady scene allocates nothing.
+void TweenSystem::TakeInWoken() {
+  if (woken_.empty() || ticking_ > 1) return;
+  merged_.clear();
+  merged_.reserve(tweens_.size() + woken_.size());
+  auto a = tweens_.begin(), b = woken_.begin();
+  while (a != tweens_.end() || b != woken_.end()) {
+    bool fromA = b == woken_.end() || (a != tweens_.end() && (*a)->id < (*b)->id);
+    merged_.push_back(std::move(fromA ? *a++ : *b++));
+  }
+  tweens_.swap(merged_);
+  merged_.clear();
+  woken_.clear();
 }
 
 void TweenSystem::Kill(Running& t) {
@@ -416,21 +495,44 @@ void TweenSystem::Kill(Running& t) {
   sweepDue_ = true;
 }
 
+void TweenSystem::Kill(Waiting& w) {
+  if (w.dead) return;
+  w.dead = true;
+  if (w.tween) w.tween->dead = true;
+  ++waitsEnded_;
+  sweepDue_ = true;
+}
+
 void TweenSystem::Sweep() {
   if (ticking_ > 0 || !sweepDue_) return;
   std::erase_if(tweens_, [](const std::unique_ptr<Running>& t) { return t->dead; });
+  // Waits end a few a frame, each sweep would move the rest: only once half
+  // have ended are they taken out.
+  if (waitsEnded_ * 2 >= waiting_.size()) {
+    std::erase_if(waiting_, [](const Waiting& w) { return w.dead; });
+    waitsEnded_ = 0;
+  }
   sweepDue_ = false;
 }
 
-void TweenSystem::OnObjectDestroyed(GameObject& object) {
+// Every tween not yet ended, wherever it is kept.
+template <class Match>
+void TweenSystem::KillWhere(Match match) {
   for (auto& t : tweens_)
-    if (t->spec.object.get() == &object) Kill(*t);
+    if (!t->dead && match(*t)) Kill(*t);
+  for (auto& t : woken_)
+    if (!t->dead && match(*t)) Kill(*t);
+  for (auto& w : waiting_)
+    if (!w.dead && match(*w.tween)) Kill(w);
   Sweep();
 }
 
+void TweenSystem::OnObjectDestroyed(GameObject& object) {
+  KillWhere([&object](const Running& t) { return t.spec.object.get() == &object; });
+}
+
 void TweenSystem::OnSceneUnloaded() {
-  for (auto& t : tweens_) Kill(*t);
-  Sweep();
+  KillWhere([](const Running&) { return true; });
 }
 
 namespace {
@@ -443,15 +545,13 @@ bool Covers(const GameObject* root, const GameObject* object, bool includeChildr
 
 template <class Pred>
 void TweenSystem::StopWhere(GameObject* object, bool includeChildren, Pred pred) {
-  for (auto& t : tweens_)
-    if (!t->dead && Covers(object, t->spec.object.get(), includeChildren) && pred(*t)) Kill(*t);
-  Sweep();
+  KillWhere([&](const Running& t) {
+    return Covers(object, t.spec.object.get(), includeChildren) && pred(t);
+  });
 }
 
 void TweenSystem::Stop(TweenHandle handle) {
-  for (auto& t : tweens_)
-    if (t->id == handle.id) Kill(*t);
-  Sweep();
+  KillWhere([&handle](const Running& t) { return t.id == handle.id; });
 }
 
 void TweenSystem::StopAll(GameObject* object, bool includeChildren) {
@@ -470,13 +570,22 @@ void TweenSystem::StopByKind(GameObject* object, TweenKind kind, bool includeChi
 bool TweenSystem::IsRunning(TweenHandle handle) const {
   for (auto& t : tweens_)
     if (t->id == handle.id) return Alive(*t);
+  for (auto& t : woken_)
+    if (t->id == handle.id) return Alive(*t);
+  for (auto& w : waiting_)
+    if (w.id == handle.id && w.tween) return Alive(*w.tween);
   return false;
 }
 
 int TweenSystem::Count(const GameObject* object, std::string_view name) const {
+  auto counts = [&](const Running& t) {
+    return Alive(t) && t.spec.object.get() == object && (name.empty() || t.spec.name == name);
+  };
   int n = 0;
-  for (auto& t : tweens_)
-    if (Alive(*t) && t->spec.object.get() == object && (name.empty() || t->spec.name == name)) ++n;
+  for (auto& t : tweens_) n += counts(*t);
+  for (auto& t : woken_) n += counts(*t);
+  for (auto& w : waiting_)
+    if (w.tween) n += counts(*w.tween);
   return n;
 }
 

@@ -61,12 +61,12 @@ struct TweenSpec {
   LoopType loop = LoopType::None;
   float delay = 0;
   float time = 1;
-  Ref<GameObject> object;
-  std::string name;
-  std::optional<float> speed;
   std::optional<bool> local;  // unset: the kind's own default
   bool includeChildren = true;
   bool fromCurrentPosition = true;
+  Ref<GameObject> object;
+  std::string name;
+  std::optional<float> speed;
   bool vectorValue = false;
   Vector3 from;     // value tweens
   Vector3 target;   // end point, amount, turns or factor, by kind
@@ -144,19 +144,34 @@ class TweenSystem : public EngineService {
 
  private:
   struct Running;
+  struct Waiting;
 
   void Begin(Running& t, GameObject& object);
   void Apply(Running& t, GameObject& object, float eased);
   void Call(const Running& t, const TweenCallback& cb, const Value& arg);
   void Advance(Running& t, double dt);
+  void BeginAndStep(Running& t, GameObject& object);
+  void Step(Running& t, GameObject& object);
+  void CountDown(size_t index, double dt);
   bool Alive(const Running& t) const;
+  template <class Match>
+  void KillWhere(Match match);
   template <class Pred>
   void StopWhere(GameObject* object, bool includeChildren, Pred pred);
   void Kill(Running& t);
+  void Kill(Waiting& w);
+  void TakeInWoken();
   void Sweep();
 
   Engine& engine_;
+  // Begun or beginning at their first step, in the order they were started.
   std::vector<std::unique_ptr<Running>> tweens_;
+  // Waiting out a delay, in the order they were started: only counted down.
+  std::vector<Waiting> waiting_;
+  size_t waitsEnded_ = 0;  // of waiting_, not yet swept
+  // Ended their wait this frame; they join tweens_ in start order after it.
+  std::vector<std::unique_ptr<Running>> woken_;
+  std::vector<std::unique_ptr<Running>> merged_;  // kept for its room
   uint64_t nextId_ = 1;
   int ticking_ = 0;
   // A tween ended since the last sweep: most frames none does.

@@ -15,21 +15,15 @@ TweenPath* TweenPath::Find(Engine& engine, std::string_view name) {
 
 namespace {
 constexpr int kSamplesPerSegment = 24;
+constexpr size_t kCubicFloats = 12;
 
-// Catmull-Rom through the points, segment i in powers of u; the ends are
-// mirrored so the curve starts and stops on the first and last point.
+// Catmull-Rom through the points, one segment in powers of u.
 struct Cubic {
   Vector3 a, b, c, d;
-  Cubic(const std::vector<Vector3>& points, size_t i) {
-    const Vector3& p1 = points[i];
-    const Vector3& p2 = points[i + 1];
-    Vector3 p0 = i == 0 ? p1 + (p1 - p2) : points[i - 1];
-    Vector3 p3 = i + 2 < points.size() ? points[i + 2] : p2 + (p2 - p1);
-    a = p1 * 2;
-    b = p2 - p0;
-    c = p0 * 2 - p1 * 5 + p2 * 4 - p3;
-    d = p1 * 3 - p0 - p2 * 3 + p3;
-  }
+  // As the curve keeps it.
+  explicit Cubic(const float* f)
+      : a{f[0], f[1], f[2]}, b{f[3], f[4], f[5]}, c{f[6], f[7], f[8]}, d{f[9], f[10], f[11]} {}
+  Cubic(Vector3 a_, Vector3 b_, Vector3 c_, Vector3 d_) : a(a_), b(b_), c(c_), d(d_) {}
   Vector3 At(float u) const {
     float u2 = u * u, u3 = u2 * u;
     return (a + b * u + c * u2 + d * u3) * 0.5f;
@@ -39,22 +33,34 @@ struct Cubic {
 
 PathCurve::PathCurve(std::vector<Vector3> points) : points_(std::move(points)) {
   if (points_.size() < 2) return;
-  samples_.reserve((points_.size() - 1) * kSamplesPerSegment + 1);
-  samples_.push_back({0, 0, 0});
+  const size_t segments = points_.size() - 1;
+  samples_ = segments * kSamplesPerSegment + 1;
+  table_.resize(samples_ + segments * kCubicFloats);
+  float* distance = table_.data();
+  float* cubics = table_.data() + samples_;
+  *distance++ = 0;
   Vector3 previous = points_[0];
-  for (size_t s = 0; s + 1 < points_.size(); ++s) {
-    const Cubic cubic(points_, s);  // once for all its samples
+  for (size_t s = 0; s < segments; ++s) {
+    // The ends are mirrored so the curve starts and stops on the first and
+    // last point.
+    const Vector3& p1 = points_[s];
+    const Vector3& p2 = points_[s + 1];
+    Vector3 p0 = s == 0 ? p1 + (p1 - p2) : points_[s - 1];
+    Vector3 p3 = s + 2 < points_.size() ? points_[s + 2] : p2 + (p2 - p1);
+    const Cubic cubic{p1 * 2, p2 - p0, p0 * 2 - p1 * 5 + p2 * 4 - p3, p1 * 3 - p0 - p2 * 3 + p3};
+    for (const Vector3& v : {cubic.a, cubic.b, cubic.c, cubic.d}) {
+      *cubics++ = v.x;
+      *cubics++ = v.y;
+      *cubics++ = v.z;
+    }
     for (int k = 1; k <= kSamplesPerSegment; ++k) {
-      float u = float(k) / kSamplesPerSegment;
-      Vector3 p = cubic.At(u);
+      Vector3 p = cubic.At(float(k) / kSamplesPerSegment);
       length_ += Vector3::Distance(previous, p);
-      samples_.push_back({s, u, length_});
+      *distance++ = length_;
       previous = p;
     }
   }
 }
-
-Vector3 PathCurve::Segment(size_t i, float u) const { return Cubic(points_, i).At(u); }
 
 Vector3 PathCurve::PointAtShare(float share) const {
   if (points_.empty()) return {};
@@ -64,19 +70,22 @@ Vector3 PathCurve::PointAtShare(float share) const {
   float d = share * length_;
   // The first sample at or past d, walked to from the last one found.
   if (std::isnan(d)) hint_ = 0;  // as a binary search ends: at the start
-  auto it = samples_.begin() + ptrdiff_t(std::min(hint_, samples_.size()));
-  while (it != samples_.end() && it->distance < d) ++it;
-  while (it != samples_.begin() && (it - 1)->distance >= d) --it;
-  hint_ = size_t(it - samples_.begin());
-  if (it == samples_.begin()) return points_.front();
-  if (it == samples_.end()) return points_.back();
-  const Sample& b = *it;
-  const Sample& a = *(it - 1);
-  float span = b.distance - a.distance;
-  float f = span > 0 ? (d - a.distance) / span : 0;
-  // Samples of one segment share its parameter; across segments, start at 0.
-  float ua = a.segment == b.segment ? a.u : 0;
-  return Segment(b.segment, ua + (b.u - ua) * f);
+  const float* distance = table_.data();
+  size_t j = std::min(hint_, samples_);
+  while (j != samples_ && distance[j] < d) ++j;
+  while (j != 0 && distance[j - 1] >= d) --j;
+  hint_ = j;
+  if (j == 0) return points_.front();
+  if (j == samples_) return points_.back();
+  const size_t segment = (j - 1) / kSamplesPerSegment;
+  const int k = int((j - 1) % kSamplesPerSegment) + 1;  // sample j is the segment's k-th
+  float span = distance[j] - distance[j - 1];
+  float f = span > 0 ? (d - distance[j - 1]) / span : 0;
+  // The sample before lies at u = (k - 1) / n of this segment: its start
+  // when it ends the segment before.
+  float ua = float(k - 1) / kSamplesPerSegment;
+  float ub = float(k) / kSamplesPerSegment;
+  return Cubic(table_.data() + samples_ + segment * kCubicFloats).At(ua + (ub - ua) * f);
 }
 
 }  // namespace pb

@@ -34,16 +34,13 @@ class PathCurve {
   Vector3 PointAtShare(float share) const;
 
  private:
-  Vector3 Segment(size_t i, float u) const;
-
   std::vector<Vector3> points_;
-  // Arc-length table: cumulative length at each sample.
-  struct Sample {
-    size_t segment;
-    float u;
-    float distance;
-  };
-  std::vector<Sample> samples_;
+  // One block: the length along the curve at each sample, then each
+  // segment's cubic in powers of u, as 12 floats. Sample 0 is the start;
+  // sample j > 0 is the k-th of segment (j - 1) / n, k = (j - 1) % n + 1,
+  // at u = k / n, n samples to a segment.
+  std::vector<float> table_;
+  size_t samples_ = 0;  // how many lengths lead the table
   float length_ = 0;
   // Where the last look-up ended: a tween asks for shares in order, so the
   // next answer is at most a few samples on.

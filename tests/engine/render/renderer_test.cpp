@@ -125,6 +125,42 @@ TEST(RendererTest, MaterialIsPerInstanceAndSurvivesCopies) {
   EXPECT_FALSE(r->material().HasVector("_Unset"));
 }
 
+// The main colour is set by name or as the main colour, and every copy and
+// move keeps its own: setting one never shows in another, nor in a moved-from
+// material that is used again.
+TEST(RendererTest, MainColourStaysWithItsOwnMaterial) {
+  const Color red(1, 0, 0, 1), blue(0, 0, 1, 0.5f), green(0, 1, 0, 1);
+  Material byName;
+  EXPECT_EQ(byName.color(), Color::white());
+  byName.SetColor(Material::kColor, red);
+  EXPECT_EQ(byName.color(), red);
+  byName.SetColor(blue);
+  EXPECT_EQ(byName.GetColor(Material::kColor), blue);
+
+  Material copy(byName);
+  Material assigned;
+  assigned = byName;
+  copy.SetColor(green);
+  assigned.SetColor(red);
+  EXPECT_EQ(byName.color(), blue);
+  EXPECT_EQ(copy.GetColor(Material::kColor), green);
+  EXPECT_EQ(assigned.GetColor(Material::kColor), red);
+
+  Material moved(std::move(copy));
+  EXPECT_EQ(moved.color(), green);
+  copy = Material();  // NOLINT(bugprone-use-after-move): a moved-from material is used again
+  copy.SetColor(red);
+  EXPECT_EQ(moved.color(), green);
+  EXPECT_EQ(copy.color(), red);
+  Material target;
+  target.SetColor(green);
+  target = std::move(moved);
+  moved.SetColor(blue);  // NOLINT(bugprone-use-after-move)
+  EXPECT_EQ(target.color(), green);
+  EXPECT_EQ(moved.color(), blue);
+  EXPECT_EQ(target.colors().size(), 1u);
+}
+
 struct HoleCase {
   const char* what;
   float radius, scaleX, scaleY;
