@@ -136,27 +136,36 @@ void Engine::OnHierarchyChanged(GameObject& root) {
 }
 
 // Brings the components of an object and its children in line with whether
-// they are active now.
-void Engine::Refresh(GameObject& object) {
-  bool active = object.activeInHierarchy();
-  // Copy first: hooks may add components or children.
+// they are active now. Each object goes before its children, and a child's
+// subtree before its next sibling, as a recursive walk would go; the
+// snapshots' storage serves the whole walk rather than each object.
+void Engine::Refresh(GameObject& root) {
+  std::vector<Ref<GameObject>> pending;
+  pending.emplace_back(&root);
   std::vector<Ref<Component>> comps;
-  for (auto& c : object.components_) comps.emplace_back(c.get());
-  for (auto& r : comps) {
-    Component* c = r.get();
-    if (!c || c->destroyed_) continue;
-    if (active) {
-      Activate(*c);
-    } else {
-      Deactivate(*c);
-      EndRoutinesOf(*c);
+  while (!pending.empty()) {
+    GameObject* object = pending.back().get();
+    pending.pop_back();
+    if (!object) continue;
+    bool active = object->activeInHierarchy();
+    // Copy first: hooks may add components or children.
+    comps.clear();
+    for (auto& c : object->components_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+      Component* c = r.get();
+      if (!c || c->destroyed_) continue;
+      if (active) {
+        Activate(*c);
+      } else {
+        Deactivate(*c);
+        EndRoutinesOf(*c);
+      }
     }
+    for (auto* s : serviceOrder_) s->OnActiveChanged(*object);
+    const auto& children = object->transform().children();
+    for (auto t = children.rbegin(); t != children.rend(); ++t)
+      pending.emplace_back((*t)->gameObject());
   }
-  for (auto* s : serviceOrder_) s->OnActiveChanged(object);
-  std::vector<Ref<GameObject>> children;
-  for (auto* t : object.transform().children()) children.emplace_back(t->gameObject());
-  for (auto& child : children)
-    if (child) Refresh(*child);
 }
 
 void Engine::EndBuild() {
