@@ -94,6 +94,9 @@ class Component : public ObjectBase {
   bool destroyPending_ = false;
   bool destroyed_ = false;
   FrameHooks hooks_;
+  // Its class's execution order, read once when added: the engine's order
+  // compares it often.
+  int order_ = 0;
   uint64_t sequence_ = 0;
 };
 

@@ -70,6 +70,7 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   GameObject* raw = object.get();
   raw->sequence_ = nextSequence_++;
   objects_.push_back(std::move(object));
+  objectSequences_.push_back(raw->sequence_);
   if (parent) raw->transform().SetParent(&parent->transform(), false);
   return raw;
 }
@@ -77,7 +78,11 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
 void Engine::OnComponentAdded(Component& c) {
   c.sequence_ = nextSequence_++;
   c.hooks_ = c.OwnFrameHooks();
-  if (!orderDirty_) addedSinceOrder_.push_back(&c);
+  c.order_ = c.classInfo().executionOrder;
+  if (!orderDirty_) {
+    DropLeaving();  // it may sit where a freed one was
+    addedSinceOrder_.push_back(&c);
+  }
   // Before it comes alive: a service it brings up adopts it then.
   for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnComponentAdded(c);
   if (building()) {
@@ -133,27 +138,36 @@ void Engine::OnHierarchyChanged(GameObject& root) {
 }
 
 // Brings the components of an object and its children in line with whether
-// they are active now.
-void Engine::Refresh(GameObject& object) {
-  bool active = object.activeInHierarchy();
-  // Copy first: hooks may add components or children.
+// they are active now. Each object goes before its children, and a child's
+// subtree before its next sibling, as a recursive walk would go; the
+// snapshots' storage serves the whole walk rather than each object.
+void Engine::Refresh(GameObject& root) {
+  std::vector<Ref<GameObject>> pending;
+  pending.emplace_back(&root);
   std::vector<Ref<Component>> comps;
-  for (auto& c : object.components_) comps.emplace_back(c.get());
-  for (auto& r : comps) {
-    Component* c = r.get();
-    if (!c || c->destroyed_) continue;
-    if (active) {
-      Activate(*c);
-    } else {
-      Deactivate(*c);
-      EndRoutinesOf(*c);
+  while (!pending.empty()) {
+    GameObject* object = pending.back().get();
+    pending.pop_back();
+    if (!object) continue;
+    bool active = object->activeInHierarchy();
+    // Copy first: hooks may add components or children.
+    comps.clear();
+    for (auto& c : object->components_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+      Component* c = r.get();
+      if (!c || c->destroyed_) continue;
+      if (active) {
+        Activate(*c);
+      } else {
+        Deactivate(*c);
+        EndRoutinesOf(*c);
+      }
     }
+    for (auto* s : serviceOrder_) s->OnActiveChanged(*object);
+    const auto& children = object->transform().children();
+    for (auto t = children.rbegin(); t != children.rend(); ++t)
+      pending.emplace_back((*t)->gameObject());
   }
-  for (auto* s : serviceOrder_) s->OnActiveChanged(object);
-  std::vector<Ref<GameObject>> children;
-  for (auto* t : object.transform().children()) children.emplace_back(t->gameObject());
-  for (auto& child : children)
-    if (child) Refresh(*child);
 }
 
 void Engine::EndBuild() {
@@ -179,6 +193,7 @@ void Engine::Destroy(Component* component) {
 }
 
 GameObject* Engine::Find(std::string_view name) const {
+  CompactObjects();
   for (auto& o : objects_)
     if (o->name == name && !o->destroyPending() && o->activeInHierarchy()) return o.get();
   return nullptr;
@@ -188,6 +203,7 @@ GameObject* Engine::FindPath(std::string_view path, bool includeInactive) const 
   size_t slash = path.find('/');
   std::string_view first = path.substr(0, slash);
   std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+  CompactObjects();
   for (auto& o : objects_) {
     if (o->name != first || o->destroyPending()) continue;
     Transform* t = rest.empty() ? &o->transform() : o->transform().Find(rest);
@@ -402,29 +418,85 @@ void Engine::RunRoutines() {
 
 // ---- the frame -------------------------------------------------------------
 
+// Sequences are unique, so the order is one whichever way it is reached.
+bool Engine::RunsBefore(const Component* a, const Component* b) {
+  return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
+}
+
 const std::vector<Component*>& Engine::OrderedComponents() {
-  // Sequences are unique, so the order is one whichever way it is reached.
-  auto before = [](Component* a, Component* b) {
-    int oa = a->classInfo().executionOrder, ob = b->classInfo().executionOrder;
-    return oa != ob ? oa < ob : a->sequence_ < b->sequence_;
-  };
   if (orderDirty_) {
     orderedCache_.clear();
+    CompactObjects();
     for (auto& o : objects_)
       for (auto& c : o->components_) orderedCache_.push_back(c.get());
-    std::sort(orderedCache_.begin(), orderedCache_.end(), before);
+    std::sort(orderedCache_.begin(), orderedCache_.end(), RunsBefore);
     orderDirty_ = false;
     updatersDirty_ = true;
-  } else if (!addedSinceOrder_.empty()) {
-    updatersDirty_ = true;
-    std::sort(addedSinceOrder_.begin(), addedSinceOrder_.end(), before);
-    auto old = ptrdiff_t(orderedCache_.size());
-    orderedCache_.insert(orderedCache_.end(), addedSinceOrder_.begin(), addedSinceOrder_.end());
-    std::inplace_merge(orderedCache_.begin(), orderedCache_.begin() + old, orderedCache_.end(),
-                       before);
+    addedSinceOrder_.clear();
+    leaving_.clear();
+  } else {
+    DropLeaving();
+    MergeAdded();
+  }
+  return orderedCache_;
+}
+
+// Called just before the object's components are freed.
+void Engine::NoteLeaving(const GameObject& object) {
+  if (orderDirty_) return;  // the rebuild never sees them
+  for (auto& c : object.components_) leaving_.push_back(reinterpret_cast<uintptr_t>(c.get()));
+}
+
+// One pass over each list; the freed are never read, only compared.
+void Engine::DropLeaving() {
+  if (leaving_.empty()) return;
+  std::sort(leaving_.begin(), leaving_.end());
+  auto gone = [this](Component* c) {
+    return std::binary_search(leaving_.begin(), leaving_.end(), reinterpret_cast<uintptr_t>(c));
+  };
+  std::erase_if(orderedCache_, gone);
+  std::erase_if(addedSinceOrder_, gone);
+  std::erase_if(updaters_, gone);
+  std::erase_if(lateUpdaters_, gone);
+  leaving_.clear();
+}
+
+namespace {
+// Merges sorted `added` into sorted `into` from the back, so only the tail
+// that moves is touched, and without a temporary buffer.
+template <class Before, class Keep>
+void MergeFromBack(std::vector<Component*>& into, const std::vector<Component*>& added,
+                   Before before, Keep keep) {
+  size_t n = 0;
+  for (Component* c : added) n += keep(c);
+  if (n == 0) return;
+  size_t i = into.size(), w = into.size() + n, j = added.size();
+  into.resize(w);
+  while (j > 0) {
+    Component* a = added[j - 1];
+    if (!keep(a)) {
+      --j;
+    } else if (i > 0 && before(a, into[i - 1])) {
+      into[--w] = into[--i];
+    } else {
+      into[--w] = a;
+      --j;
+    }
+  }
+}
+}  // namespace
+
+void Engine::MergeAdded() {
+  if (addedSinceOrder_.empty()) return;
+  std::sort(addedSinceOrder_.begin(), addedSinceOrder_.end(), RunsBefore);
+  MergeFromBack(orderedCache_, addedSinceOrder_, RunsBefore, [](Component*) { return true; });
+  if (!updatersDirty_) {
+    MergeFromBack(updaters_, addedSinceOrder_, RunsBefore,
+                  [](Component* c) { return c->hooks_.update; });
+    MergeFromBack(lateUpdaters_, addedSinceOrder_, RunsBefore,
+                  [](Component* c) { return c->hooks_.lateUpdate; });
   }
   addedSinceOrder_.clear();
-  return orderedCache_;
 }
 
 // Components are freed only by RunDestroys and scene loads, never during
@@ -539,14 +611,15 @@ void Engine::RunDestroys() {
       if (c->awoken_) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
       for (size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->OnComponentDestroyed(*c);
       GameObject* o = c->gameObject();
+      if (!orderDirty_) leaving_.push_back(reinterpret_cast<uintptr_t>(c));
       std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
-      orderDirty_ = true;
     }
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (auto& r : objects)
       if (GameObject* o = r.get()) FreeObject(o);
   }
+  CompactObjects();
 }
 
 // Hooks may add components or children to what is going: each round walks a
@@ -574,10 +647,34 @@ void Engine::FreeObject(GameObject* root) {
   for (auto* o : subtree)
     for (auto* s : serviceOrder_) s->OnObjectDestroyed(*o);
   root->transform().Detach();
-  std::erase_if(objects_, [&](auto& p) {
-    return std::find(subtree.begin(), subtree.end(), p.get()) != subtree.end();
-  });
-  orderDirty_ = true;
+  for (auto* o : subtree) NoteLeaving(*o);
+  // Freed in list order, each where it stands; a destructor that reads the
+  // list closes the gaps, so each place is looked up afresh.
+  std::sort(subtree.begin(), subtree.end(),
+            [](GameObject* a, GameObject* b) { return a->sequence_ < b->sequence_; });
+  for (GameObject* o : subtree) {
+    auto at = std::lower_bound(objectSequences_.begin(), objectSequences_.end(), o->sequence_);
+    if (at == objectSequences_.end() || *at != o->sequence_) continue;
+    auto& slot = objects_[size_t(at - objectSequences_.begin())];
+    objectGaps_ = true;
+    slot.reset();
+  }
+}
+
+void Engine::CompactObjects() const {
+  if (!objectGaps_) return;
+  objectGaps_ = false;
+  size_t kept = 0;
+  for (size_t i = 0; i < objects_.size(); ++i) {
+    if (!objects_[i]) continue;
+    if (kept != i) {
+      objects_[kept] = std::move(objects_[i]);
+      objectSequences_[kept] = objectSequences_[i];
+    }
+    ++kept;
+  }
+  objects_.resize(kept);
+  objectSequences_.resize(kept);
 }
 
 // First every OnDisable, then every OnDestroy. Components are only freed
@@ -599,6 +696,7 @@ void Engine::UnloadAll() {
   // Every old object is disabled, then destroyed, before anything new is
   // built; what hooks create meanwhile never comes alive and goes too.
   unloading_ = true;
+  CompactObjects();
   std::vector<Component*> all;
   for (auto& o : objects_)
     for (auto& c : o->components_) all.push_back(c.get());
@@ -612,11 +710,14 @@ void Engine::UnloadAll() {
   }
   routines_.clear();
   objects_.clear();
+  objectSequences_.clear();
   onceKeys_.clear();
   pendingActivation_.clear();
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   orderedCache_.clear();
+  addedSinceOrder_.clear();
+  leaving_.clear();
   updaters_.clear();
   lateUpdaters_.clear();
   orderDirty_ = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -73,13 +74,17 @@ class Engine {
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
   void Destroy(GameObject* object);
   void Destroy(Component* component);
-  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const {
+    CompactObjects();
+    return objects_;
+  }
   // The first active object with exactly this name.
   GameObject* Find(std::string_view name) const;
   // "Root/Child/Grandchild"; the first name may be any object's.
   GameObject* FindPath(std::string_view path, bool includeInactive = false) const;
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
+    CompactObjects();
     for (auto& o : objects_) {
       if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
       if (auto* c = o->GetComponent<T>()) return c;
@@ -89,6 +94,7 @@ class Engine {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
+    CompactObjects();
     for (auto& o : objects_) {
       if (o->destroyPending() || (!includeInactive && !o->activeInHierarchy())) continue;
       for (auto* c : o->GetComponents<T>()) out.push_back(c);
@@ -186,6 +192,7 @@ class Engine {
   void TickServices(FramePhase phase, double dt);
   void UnloadAll();
   void FreeObject(GameObject* object);
+  void CompactObjects() const;
   void TearDown(const std::vector<Component*>& components);
   static bool Freeing(const GameObject& object);
   void KillRoutinesOf(const Component& owner);
@@ -194,12 +201,23 @@ class Engine {
   void EndRoutinesOf(const Component& owner);
   void SweepRoutines();
   const std::vector<Component*>& OrderedComponents();
+  static bool RunsBefore(const Component* a, const Component* b);
+  void NoteLeaving(const GameObject& object);
+  void DropLeaving();
+  void MergeAdded();
   GameObject* CloneHierarchy(GameObject& original, GameObject* parent);
 
   Backend* backend_ = nullptr;
   Input input_;
   TimeState time_;
-  std::vector<std::unique_ptr<GameObject>> objects_;
+  // In creation order. A destroy pass frees objects where they stand and
+  // closes the gaps once, when it ends or when the list is next read:
+  // erasing each at once made a pass that frees hundreds move the list's
+  // tail hundreds of times.
+  mutable std::vector<std::unique_ptr<GameObject>> objects_;
+  // Their creation sequences, slot for slot, gaps included: where each stands.
+  mutable std::vector<uint64_t> objectSequences_;
+  mutable bool objectGaps_ = false;
   std::vector<Ref<Component>> pendingActivation_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
@@ -207,9 +225,14 @@ class Engine {
   std::vector<RoutineTask*> routineSnapshot_;
   std::map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<EngineService*> serviceOrder_;
+  // Every component, by execution order then creation. Rebuilt only after an
+  // unload; kept up to date from then on.
   std::vector<Component*> orderedCache_;
-  // Added since orderedCache_ was made, while nothing left: merged in.
+  // Added since orderedCache_ was last brought up to date: merged in.
   std::vector<Component*> addedSinceOrder_;
+  // Addresses of components freed since then. Matched by identity only, and
+  // dropped before any new component is listed: one may reuse an address.
+  std::vector<uintptr_t> leaving_;
   std::vector<Component*> passSnapshot_;
   // orderedCache_ kept to those with an Update, and with a LateUpdate.
   std::vector<Component*> updaters_, lateUpdaters_;

@@ -76,6 +76,37 @@ TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
   EXPECT_EQ(Journal().back(), "r.OnDisable");
 }
 
+// Its first OnEnable gives its object a new child, in the middle of the walk.
+class Grower : public Recorder {
+  PB_COMPONENT(Grower, Recorder)
+ public:
+  bool grown = false;
+  void OnEnable() override {
+    Recorder::OnEnable();
+    if (std::exchange(grown, true)) return;
+    engine().CreateObject("Grown", gameObject())->AddComponent<Recorder>();  // wakes as "r"
+  }
+};
+
+TEST_F(LifecycleTest, ActivationWalksEachObjectBeforeItsChildrenAndASubtreeBeforeTheNext) {
+  auto* p = engine.CreateObject("P");
+  p->SetActive(false);
+  auto* a = engine.CreateObject("A", p);
+  auto* b = engine.CreateObject("B", p);
+  auto* a1 = engine.CreateObject("A1", a);
+  for (auto [o, label] : {std::pair{b, "b"}, {a1, "a1"}, {p, "p"}})
+    o->AddComponent<Recorder>()->label = label;
+  a->AddComponent<Grower>()->label = "a";
+  p->SetActive(true);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"p.Awake", "p.OnEnable", "a.Awake", "a.OnEnable",
+                                                 "r.Awake", "r.OnEnable", "a1.Awake", "a1.OnEnable",
+                                                 "b.Awake", "b.OnEnable"}));
+  Journal().clear();
+  p->SetActive(false);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"p.OnDisable", "a.OnDisable", "a1.OnDisable",
+                                                 "r.OnDisable", "b.OnDisable"}));
+}
+
 TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
   engine.CreateObject("A")->AddComponent<Recorder>()->label = "late";
   engine.CreateObject("B")->AddComponent<Early>()->label = "early";

@@ -95,8 +95,7 @@ TEST(TeardownTest, LoadSceneNowInsideAFrameOrASceneChangeWaitsForTheFrameEnd) {
   } cases[] = {
       {"routine", Switcher::From::Routine, [](Engine& e) { e.RunFrames(3); }},
       {"Update", Switcher::From::Update, [](Engine& e) { e.Step(1.0 / 60); }},
-      {"OnDestroy during a scene change",
-       Switcher::From::OnDestroy,
+      {"OnDestroy during a scene change", Switcher::From::OnDestroy,
        [](Engine& e) {
          EXPECT_TRUE(e.LoadSceneNow("TeardownOther"));
          EXPECT_EQ(e.sceneName(), "TeardownOther");
@@ -114,6 +113,44 @@ TEST(TeardownTest, LoadSceneNowInsideAFrameOrASceneChangeWaitsForTheFrameEnd) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"queued by Sw", "built"}));
     EXPECT_TRUE(log.Contains("the scene loads at the end of the frame"));
   }
+}
+
+// Reads the object list from its OnDestroy, in the middle of a pass that
+// frees many objects.
+class Witness : public Component {
+  PB_COMPONENT(Witness, Component)
+ public:
+  void OnDestroy() override {
+    std::string seen;
+    for (auto& o : engine().objects()) seen += (o ? o->name : std::string("<null>")) + " ";
+    Journal().push_back(seen);
+    Journal().push_back(std::string("O2 ") + (engine().FindPath("O2") ? "found" : "gone") +
+                        ", O5/Child " + (engine().FindPath("O5/Child") ? "found" : "gone"));
+    // Made while the pass is under way: listed after everything else.
+    engine().CreateObject("Late");
+  }
+};
+
+TEST(TeardownTest, HooksInAPassThatFreesManyObjectsSeeTheListWholeAndInOrder) {
+  Engine engine;
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 6; ++i) {
+    roots.push_back(engine.CreateObject("O" + std::to_string(i)));
+    engine.CreateObject("Child", roots.back());
+  }
+  engine.CreateObject("Keep");
+  roots[1]->AddComponent<Witness>();
+  Journal().clear();
+  // Out of creation order: the freed are neither at the front nor at the back.
+  for (int i : {2, 0, 4, 1, 3}) engine.Destroy(roots[size_t(i)]);
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"O1 Child O3 Child O5 Child Keep ",
+                                                 "O2 gone, O5/Child found"}));
+  std::vector<std::string> left;
+  for (auto& o : engine.objects()) left.push_back(o ? o->name : "<null>");
+  EXPECT_EQ(left, (std::vector<std::string>{"O5", "Child", "Keep", "Late"}));
+  EXPECT_EQ(engine.Find("O3"), nullptr);
+  EXPECT_NE(engine.FindPath("O5/Child"), nullptr);
 }
 
 }  // namespace
