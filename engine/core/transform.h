@@ -85,6 +85,13 @@ class Transform {
   // Grows whenever the world placement of this transform may have changed:
   // what is built from it (a collider's world shape) is rebuilt when it moves.
   uint64_t worldVersion() const { return version_; }
+  // The version once the world placement is made. A stale transform's version
+  // does not follow its parent's moves; from a made one, every move here or
+  // above changes it.
+  uint64_t settledWorldVersion() const {
+    Refresh();
+    return version_;
+  }
 
  private:
   friend class GameObject;

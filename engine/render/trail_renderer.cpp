@@ -10,12 +10,22 @@ void TrailRenderer::Sample(double now) {
   auto expired = [&](double birth) { return now - birth >= double(time); };
   if (!ordered_ || (points_.size() > head_ && expired(firstBirth_))) Expire(now);
   if (!emitting) return;
-  Vector3 here = transform().position();
   if (points_.size() == head_) {
-    Push(here, now);
-  } else if (Vector3::Distance(last_.position, here) >= minVertexDistance) {
+    Push(transform().position(), now);
+    return;
+  }
+  const Transform& t = transform();
+  // Unmoved on the last point, it stays nearer than any positive step.
+  if (atRest_.set && t.worldVersion() == restVersion_ && minVertexDistance > 0) return;
+  Vector3 here = t.position();
+  if (Vector3::Distance(last_.position, here) >= minVertexDistance) {
     if (!(now >= last_.birth)) ordered_ = false;
     Push(here, now);
+  } else if (here == last_.position) {
+    // Come to rest: the placement is made once, so that from here on its
+    // version tells whether the object moved.
+    restVersion_ = t.settledWorldVersion();
+    atRest_.set = true;
   }
 }
 
@@ -35,7 +45,11 @@ void TrailRenderer::Expire(double now) {
   }
   if (points_.size() > head_) {
     firstBirth_ = points_[head_].birth;
-    last_ = points_.back();
+    // Only dropping out of order can take the last point.
+    if (!ordered_) {
+      last_ = points_.back();
+      atRest_.set = false;
+    }
   }
 }
 
@@ -46,6 +60,7 @@ void TrailRenderer::Push(Vector3 position, double now) {
   const Point p{position, now};
   points_.push_back(p);
   last_ = p;
+  atRest_.set = false;
 }
 
 void TrailRenderer::LateUpdate() { Sample(engine().time().time); }

@@ -19,21 +19,36 @@ class TrailRenderer : public Renderer {
     double birth = 0;  // game time
   };
 
-  float time = 5;
-  bool emitting = true;
+  // What every sample reads shares one cache line: hundreds of trails
+  // are sampled a frame, half of them at rest.
+  alignas(64) float time = 5;
   float minVertexDistance = 0.1f;
+  bool emitting = true;
 
  private:
-  // Next to what every sample reads, so that hundreds of trails a frame
-  // touch as little memory as they can.
+  // Births never went back in time, so the expired points lead the list.
+  bool ordered_ = true;
+  // The last sample found the object on the last point and its world
+  // placement made at restVersion_: while that version holds, the object
+  // has not moved and a sample reads no position. Not carried to a copy,
+  // whose transform counts its own versions.
+  struct RestMark {
+    bool set = false;
+    RestMark() = default;
+    RestMark(const RestMark&) {}
+    RestMark& operator=(const RestMark&) {
+      set = false;
+      return *this;
+    }
+  } atRest_;
   std::vector<Point> points_;
   // Expired points before here are dropped in bulk, not one move a frame.
   size_t head_ = 0;
-  // Births never went back in time, so the expired points lead the list.
-  bool ordered_ = true;
-  // The first live point's birth and the last point, kept here so that a
-  // sample that changes nothing (a trail at rest) reads no point.
+  // The first live point's birth, kept here so that a trail whose first
+  // point is not yet due reads no point.
   double firstBirth_ = 0;
+  uint64_t restVersion_ = 0;
+  // The last point, read when the object has moved.
   Point last_;
 
  public:
@@ -47,6 +62,7 @@ class TrailRenderer : public Renderer {
     points_.clear();
     head_ = 0;
     ordered_ = true;
+    atRest_.set = false;
   }
   int positionCount() const { return int(points_.size() - head_); }
   // Oldest first.

@@ -6,7 +6,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_path.h"
@@ -19,12 +18,14 @@ constexpr const char* kStarSprites[] = {"Common/Images/star1", "Common/Images/st
                                         "Common/Images/star3"};
 // The placeholder's size when a star's picture is missing.
 constexpr Vector2 kStarSize{120, 120};
+// Short enough to be kept in place: every launch copies it into its tween.
+constexpr const char* kLandedMethod = "OnStarLanded";
 
 }  // namespace
 
 void Level9Magic::Describe(ClassBuilder<Level9Magic>& c) {
   c.routine("LaunchParticles", &Level9Magic::LaunchParticles)
-      .method("OnStarCompletePath", &Level9Magic::OnStarCompletePath);
+      .method(kLandedMethod, &Level9Magic::OnStarLanded);
 }
 
 void Level9Magic::Awake() {
@@ -63,11 +64,11 @@ Routine Level9Magic::LaunchParticles() {
   }
 }
 
-GameObject* Level9Magic::TakeStar() {
+StarParticle* Level9Magic::TakeStar() {
   while (!starsPool.empty()) {
-    Ref<GameObject> star = starsPool.front();
+    GameObject* star = starsPool.front().get();
     starsPool.pop_front();
-    if (star) return star.get();
+    if (auto* particle = star ? star->GetComponent<StarParticle>() : nullptr) return particle;
   }
   GameObject* star = engine().CreateObject("Star", starsHolder.get());
   star->transform().SetLocalScale({kStarScale, kStarScale, kStarScale});
@@ -80,16 +81,17 @@ GameObject* Level9Magic::TakeStar() {
     _reportedMissingSprite = true;
     Log::Warning("sprite was not loaded!");
   }
-  star->AddComponent<StarParticle>()->Init(trailStartColor, trailEndColor);
+  auto* particle = star->AddComponent<StarParticle>();
+  particle->Init(sprite, trailStartColor, trailEndColor);
   ++_starsCreated;
-  return star;
+  return particle;
 }
 
 void Level9Magic::LaunchStar(float t) {
   if (_paths.size() < 2 || _paths.front().empty()) return;
-  GameObject* star = TakeStar();
-  auto* particle = star->GetComponent<StarParticle>();
-  FadeTo(star, 1);
+  StarParticle* particle = TakeStar();
+  GameObject* star = particle->gameObject();
+  particle->ShowBody();
   particle->ResetTrail();
   const float span = float(_paths.size() - 1) * std::clamp(t, 0.0f, 1.0f);
   const size_t i = std::min(size_t(span), _paths.size() - 2);
@@ -98,7 +100,7 @@ void Level9Magic::LaunchStar(float t) {
       .time(kFlightSeconds)
       .ease(Ease::Linear)
       .fromCurrentPosition(false)
-      .onComplete(gameObject(), "OnStarCompletePath", star)
+      .onComplete(gameObject(), kLandedMethod, star)
       .start();
   tween::fadeTo(star, 0)
       .time(kFadeSeconds)
@@ -107,12 +109,8 @@ void Level9Magic::LaunchStar(float t) {
       .start();
 }
 
-void Level9Magic::OnStarCompletePath(GameObject* star) {
+void Level9Magic::OnStarLanded(GameObject* star) {
   if (star) starsPool.emplace_back(star);
-}
-
-void Level9Magic::FadeTo(GameObject* star, float alpha) {
-  if (auto* r = star ? star->GetComponent<Renderer>() : nullptr) r->SetOpacity(alpha);
 }
 
 }  // namespace pb

@@ -10,6 +10,8 @@
 
 namespace pb {
 
+class StarParticle;
+
 // The enchantment's stream of stars: while it runs, 7 stars every 0.0175 s,
 // each on a curve between two neighbouring guide paths (the tween paths on
 // this object, in order). Stars are pooled, never destroyed.
@@ -39,8 +41,7 @@ class Level9Magic : public Component {
 
   void StartMagic();
   void StopMagic() { effectRunning = false; }
-  void OnStarCompletePath(GameObject* star);
-  void FadeTo(GameObject* star, float alpha);
+  void OnStarLanded(GameObject* star);
   // One star with its place t in [0, 1) across the band.
   void LaunchStar(float t);
 
@@ -53,7 +54,7 @@ class Level9Magic : public Component {
 
  private:
   Routine LaunchParticles();
-  GameObject* TakeStar();
+  StarParticle* TakeStar();
 
   std::vector<std::vector<Vector3>> _paths;
   RandomGenerator _random;

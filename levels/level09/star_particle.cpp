@@ -8,7 +8,8 @@
 
 namespace pb {
 
-void StarParticle::Init(Color trailStart, Color trailEnd) {
+void StarParticle::Init(Renderer* body, Color trailStart, Color trailEnd) {
+  body_ = body;
   GameObject* child = engine().CreateObject("Trail", gameObject());
   auto* t = child->AddComponent<TrailRenderer>();
   t->time = kTrailSeconds;
@@ -18,10 +19,7 @@ void StarParticle::Init(Color trailStart, Color trailEnd) {
   t->sortingLayerName = "Sky";
   t->sortingOrder = 99;
   trail = child;
-}
-
-TrailRenderer* StarParticle::trailRenderer() const {
-  return trail ? trail->GetComponent<TrailRenderer>() : nullptr;
+  trailRenderer_ = t;
 }
 
 void StarParticle::SetPathBetweenPaths(const std::vector<Vector3>& lowerPath,
@@ -38,6 +36,10 @@ void StarParticle::ResetTrail() {
     t->SetOpacity(1);
     t->Clear();
   }
+}
+
+void StarParticle::ShowBody() {
+  if (Renderer* r = body_.get()) r->SetOpacity(1);
 }
 
 }  // namespace pb

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/render/particle_system.h"
@@ -147,6 +149,137 @@ TEST_F(TrailRendererTest, TimesOutOfOrderDropExactlyTheExpiredPoints) {
   ASSERT_EQ(t->positionCount(), 2);
   EXPECT_EQ(t->points()[0].birth, 6);
   EXPECT_EQ(t->points()[1].birth, 6.5);
+}
+
+// Dropping out of order can take the last point a trail rested on: it then
+// measures from the new last point.
+TEST_F(TrailRendererTest, ARestEndsWhenTheLastPointIsDroppedOutOfOrder) {
+  t->time = 1;
+  o->transform().SetPosition({0, 0, 0});
+  t->Sample(6);
+  o->transform().SetPosition({10, 0, 0});
+  t->Sample(2);
+  t->Sample(2.5);  // at rest on the point of 2
+  t->Sample(3.5);  // which has had its second; the point of 6 is last now
+  ASSERT_EQ(t->positionCount(), 2);
+  EXPECT_EQ(t->points()[0].birth, 6);
+  EXPECT_EQ(t->points()[1].birth, 3.5);
+}
+
+// A trail at rest on its last point skips reading its position while its
+// transform's version holds. After such a rest, every kind of change must be
+// recorded as reading the position every sample would: the same points, born
+// at the same times, at the places a full matrix gives.
+struct TrailTree {
+  GameObject* grand;
+  GameObject* parent;
+  GameObject* tail;  // the trail's object
+  GameObject* other;
+};
+
+TrailTree MakeTrailTree(Engine& engine, Vector3 tailAt) {
+  TrailTree t{engine.CreateObject("Grand"), nullptr, nullptr, engine.CreateObject("Other")};
+  t.grand->transform().SetLocalPosition({5, 2, 0});
+  t.parent = engine.CreateObject("Parent", t.grand);
+  t.parent->transform().SetLocalPosition({10, 0, 0});
+  t.parent->transform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  t.tail = engine.CreateObject("Tail", t.parent);
+  t.tail->transform().SetLocalPosition(tailAt);
+  t.other->transform().SetLocalPosition({40, -7, 0});
+  t.other->transform().SetLocalEulerAngles({0, 0, 30});
+  return t;
+}
+
+TEST(TrailRendererRestTest, AfterARestEveryKindOfChangeIsRecordedAsAFullRead) {
+  struct Change {
+    const char* name;
+    std::function<void(TrailTree&)> apply;
+  } changes[] = {
+      {"own move", [](TrailTree& t) { t.tail->transform().SetLocalPosition({3, 1, 0}); }},
+      {"own world move", [](TrailTree& t) { t.tail->transform().SetPosition({0, 0, 0}); }},
+      {"parent move", [](TrailTree& t) { t.parent->transform().Translate({6, 0, 0}); }},
+      {"grandparent move", [](TrailTree& t) { t.grand->transform().SetPosition({-20, 4, 0}); }},
+      {"parent turn", [](TrailTree& t) { t.parent->transform().Rotate({0, 0, 90}); }},
+      {"parent scale", [](TrailTree& t) { t.parent->transform().SetLocalScale({4, 4, 4}); }},
+      {"re-parent, place kept",
+       [](TrailTree& t) { t.tail->transform().SetParent(&t.other->transform()); }},
+      {"re-parent, local kept",
+       [](TrailTree& t) { t.tail->transform().SetParent(&t.other->transform(), false); }},
+      {"to the root", [](TrailTree& t) { t.tail->transform().SetParent(nullptr, false); }},
+      // Put away and moved, then brought back.
+      {"activation",
+       [](TrailTree& t) {
+         const bool away = !t.parent->activeSelf();
+         t.parent->SetActive(away);
+         if (!away) t.parent->transform().Translate({0, 9, 0});
+       }},
+  };
+  for (Vector3 tailAt : {Vector3{}, Vector3{2, -1, 0}}) {
+    for (const Change& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + (tailAt == Vector3{} ? " at the origin" : " off it"));
+      Engine engine;
+      TrailTree a = MakeTrailTree(engine, tailAt);
+      TrailTree full = MakeTrailTree(engine, tailAt);  // read through its matrix only
+      auto* trail = a.tail->AddComponent<TrailRenderer>();
+      trail->time = 1;
+      trail->minVertexDistance = 0.5f;
+      std::vector<TrailRenderer::Point> expected;
+      auto frame = [&] {
+        engine.Step(0.1);
+        if (!a.tail->activeInHierarchy()) return;
+        const double now = engine.time().time;
+        std::erase_if(expected, [&](auto& p) { return now - p.birth >= 1.0; });
+        Vector3 here = full.tail->transform().localToWorldMatrix().translation();
+        if (expected.empty() || Vector3::Distance(expected.back().position, here) >= 0.5f)
+          expected.push_back({here, now});
+      };
+      auto check = [&](const char* when) {
+        auto got = trail->points();
+        ASSERT_EQ(got.size(), expected.size()) << when;
+        for (size_t i = 0; i < got.size(); ++i) {
+          EXPECT_EQ(got[i].birth, expected[i].birth) << when << " point " << i;
+          EXPECT_NEAR(Vector3::Distance(got[i].position, expected[i].position), 0, 1e-4)
+              << when << " point " << i;
+        }
+      };
+      for (int i = 0; i < 4; ++i) frame();
+      check("at rest");
+      change.apply(a);
+      change.apply(full);
+      for (int i = 0; i < 3; ++i) frame();
+      check("after the change");
+      // Back at rest, and moved once more by the same kind of change.
+      change.apply(a);
+      change.apply(full);
+      frame();
+      check("changed again");
+    }
+  }
+}
+
+// A copy of a trail at rest stands on a transform of its own, whose versions
+// count from the start: read and then moved, it can stand at the very version
+// the original rested at. Its first sample still reads where the copy is.
+TEST(TrailRendererRestTest, ACopyOfATrailAtRestReadsItsOwnPlace) {
+  Engine engine;
+  auto* star = engine.CreateObject("Star");
+  star->transform().SetPosition({1, 1, 0});
+  auto* tail = engine.CreateObject("Tail", star);
+  auto* trail = tail->AddComponent<TrailRenderer>();
+  trail->time = 5;
+  for (int i = 0; i < 3; ++i) engine.Step(0.1);
+  ASSERT_EQ(trail->positionCount(), 1);
+
+  GameObject* copy = engine.Instantiate(star);
+  Transform& copyTail = *copy->transform().GetChild(0);
+  auto* copied = copyTail.gameObject()->GetComponent<TrailRenderer>();
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copyTail.TransformPoint({}), (Vector3{1, 1, 0}));
+  copy->transform().SetPosition({50, 0, 0});
+  engine.Step(0.1);
+  ASSERT_EQ(copied->positionCount(), 2);
+  EXPECT_EQ(copied->points().back().position, (Vector3{50, 0, 0}));
+  EXPECT_EQ(trail->positionCount(), 1);
 }
 
 }  // namespace
