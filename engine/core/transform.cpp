@@ -51,8 +51,7 @@ void Transform::SetPosition(Vector3 p) {
     parent_->worldToLocalMatrix();  // makes the inverse if it is not kept
     p = parent_->inverse_.MultiplyPoint(p);
   }
-  localPosition_ = p;
-  Changed();
+  SetLocalPosition(p);
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -60,6 +59,7 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
+  if (SameBits(degrees, localEuler_)) return;
   localEuler_ = degrees;
   Changed();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/same_bits.h"
 
 namespace pb {
 
@@ -24,6 +25,7 @@ class Transform {
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
     Changed();
   }
@@ -36,10 +38,7 @@ class Transform {
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
   Quaternion localRotation() const;
-  void SetLocalRotation(Quaternion q) {
-    localEuler_ = q.eulerAngles();
-    Changed();
-  }
+  void SetLocalRotation(Quaternion q) { SetLocalEulerAngles(q.eulerAngles()); }
   Quaternion rotation() const {
     Refresh();
     return world_.rotation;
@@ -48,6 +47,7 @@ class Transform {
 
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
     Changed();
   }
@@ -98,6 +98,8 @@ class Transform {
   friend class Engine;
   void Detach();
   // A stale transform has only stale children, so marking stops at one.
+  // Setters call it only for a value that differs in some bit: a camera or
+  // holder put back where it is every frame moves nothing under it.
   void Changed() {
     if (!stale_) MarkSubtreeStale();
   }

@@ -7,7 +7,6 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/same_bits.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 
@@ -91,9 +90,6 @@ void CameraManager::ClampCamera() {
   };
   p.x = clamp(p.x, minX, maxX);
   p.y = clamp(p.y, minY, maxY);
-  // Setting the same point would still mark everything under the camera (its
-  // canvases and all their elements) as moved, every frame.
-  if (!t.parent() && SameBits(p, t.localPosition())) return;
   t.SetPosition(p);
 }
 

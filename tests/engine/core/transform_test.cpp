@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/core.h"
 
 namespace pb {
@@ -53,6 +55,46 @@ TEST(TransformTest, ChildAtOriginOfAMovedParentReadsExactlyTheMatrixPosition) {
     Vector3 full = tail->transform().localToWorldMatrix().translation();
     EXPECT_EQ(read, full);
     EXPECT_EQ(tail->transform().position(), full);  // and once the parent is fresh
+  }
+}
+
+// A set that changes no bit marks nothing: the children stay as they were
+// made, so what caches on world versions keeps its work. Any other value
+// (a zero's sign included) moves the subtree.
+TEST(TransformTest, SettingTheSameValueMarksNothingUnderIt) {
+  Engine engine;
+  auto* parent = engine.CreateObject("Parent");
+  parent->transform().SetLocalPosition({4, 5, 0});
+  parent->transform().SetLocalEulerAngles({0, 0, 30});
+  parent->transform().SetLocalScale({2, 2, 1});
+  auto* child = engine.CreateObject("Child", parent);
+  child->transform().SetLocalPosition({1, 0, 0});
+  Transform& p = parent->transform();
+  Transform& c = child->transform();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    bool moves;
+  } cases[] = {
+      {"same local position", [&] { p.SetLocalPosition({4, 5, 0}); }, false},
+      {"same world position", [&] { p.SetPosition(p.position()); }, false},
+      {"same angles", [&] { p.SetLocalEulerAngles({0, 0, 30}); }, false},
+      {"same rotation", [&] { p.SetLocalRotation(p.localRotation()); }, false},
+      {"same scale", [&] { p.SetLocalScale({2, 2, 1}); }, false},
+      {"a negative zero", [&] { p.SetLocalPosition({4, 5, -0.0f}); }, true},
+      {"another position", [&] { p.SetLocalPosition({4, 6, 0}); }, true},
+      {"another scale", [&] { p.SetLocalScale({2, 3, 1}); }, true},
+  };
+  for (const Case& k : cases) {
+    // Made whole first: a stale transform's version does not follow its parent.
+    const Vector3 before = c.localToWorldMatrix().translation();
+    const uint64_t version = c.worldVersion();
+    k.set();
+    const Vector3 after = c.position();
+    EXPECT_EQ(c.worldVersion() != version, k.moves) << k.what;
+    if (!k.moves) {
+      EXPECT_EQ(after, before) << k.what;
+    }
   }
 }
 
