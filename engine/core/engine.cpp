@@ -52,6 +52,7 @@ Engine::~Engine() {
   sceneChanging_ = true;
   UnloadAll();
   routines_.clear();
+  servicesByType_.clear();
   services_.clear();
   std::erase(LiveEngines(), this);
 }

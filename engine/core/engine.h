@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -143,21 +145,24 @@ class Engine {
   // Engine-wide systems, created on first use.
   template <class S>
   S& Service() {
-    auto key = std::type_index(typeid(S));
-    auto it = services_.find(key);
-    if (it == services_.end()) {
-      auto created = std::make_unique<S>(*this);
-      S* raw = created.get();
-      services_.emplace(key, std::move(created));
-      serviceOrder_.push_back(raw);
-      return *raw;
-    }
-    return static_cast<S&>(*it->second);
+    if (S* known = FindService<S>()) return *known;
+    auto created = std::make_unique<S>(*this);
+    S* raw = created.get();
+    services_.emplace(std::type_index(typeid(S)), std::move(created));
+    serviceOrder_.push_back(raw);
+    return *raw;
   }
   template <class S>
   S* FindService() const {
-    auto it = services_.find(std::type_index(typeid(S)));
-    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+    // Asked for on every tween start and more: the type's own record is
+    // compared by address before the map compares names.
+    const std::type_info* type = &typeid(S);
+    for (auto [t, service] : servicesByType_)
+      if (t == type) return static_cast<S*>(service);
+    auto it = services_.find(std::type_index(*type));
+    if (it == services_.end()) return nullptr;
+    servicesByType_.emplace_back(type, it->second.get());
+    return static_cast<S*>(it->second.get());
   }
 
   // Grows whenever a component may have been enabled or disabled, or an
@@ -225,6 +230,7 @@ class Engine {
   std::vector<RoutineTask*> routineSnapshot_;
   std::map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<EngineService*> serviceOrder_;
+  mutable std::vector<std::pair<const std::type_info*, EngineService*>> servicesByType_;
   // Every component, by execution order then creation. Rebuilt only after an
   // unload; kept up to date from then on.
   std::vector<Component*> orderedCache_;

@@ -1,5 +1,7 @@
 #include "engine/core/game_object.h"
 
+#include <array>
+
 #include "engine/core/engine.h"
 #include "engine/core/guarded.h"
 
@@ -37,18 +39,33 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 int GameObject::CallOnComponents(std::string_view method, const Value& arg) {
-  // A copy of the list: a receiver may add or destroy components.
-  std::vector<Ref<Component>> receivers;
-  for (auto& c : components_) receivers.emplace_back(c.get());
-  int reached = 0;
-  for (auto& r : receivers) {
-    Component* c = r.get();
-    if (!c || c->destroyed_) continue;
+  // The receivers first, by handle: a receiver may add or destroy
+  // components. A call mostly reaches one, so a few are kept in place.
+  struct Receiver {
+    Ref<Component> component;
+    const NamedMethod* method = nullptr;
+  };
+  constexpr size_t kInPlace = 4;
+  std::array<Receiver, kInPlace> inPlace;
+  std::vector<Receiver> more;
+  size_t count = 0;
+  for (auto& c : components_) {
+    if (c->destroyed_) continue;  // never called, then or later
     const NamedMethod* m = c->classInfo().FindMethod(method);
     if (!m) continue;
+    Receiver& r = count < kInPlace ? inPlace[count] : more.emplace_back();
+    r.component = c.get();
+    r.method = m;
+    ++count;
+  }
+  int reached = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Receiver& r = i < kInPlace ? inPlace[i] : more[i - kInPlace];
+    Component* c = r.component.get();
+    if (!c || c->destroyed_) continue;
     ++reached;
     Guarded([&] { return c->classInfo().name + "." + std::string(method) + " on '" + name + "'"; },
-            [&] { (*m)(*c, arg); });
+            [&] { (*r.method)(*c, arg); });
   }
   return reached;
 }

@@ -67,6 +67,23 @@ class Ref {
     RegisterForClone();
     return *this;
   }
+  // Handles are moved often (tween descriptions, snapshots): a move takes
+  // the token over instead of counting it up and down again.
+  Ref(Ref&& other) noexcept
+      : ptr_(other.ptr_), base_(other.base_), cast_(other.cast_), token_(std::move(other.token_)) {
+    other.Clear();
+    RegisterForClone();
+  }
+  Ref& operator=(Ref&& other) noexcept {
+    if (this == &other) return *this;
+    ptr_ = other.ptr_;
+    base_ = other.base_;
+    cast_ = other.cast_;
+    token_ = std::move(other.token_);
+    other.Clear();
+    RegisterForClone();
+    return *this;
+  }
   ~Ref() {
     if (auto* scope = detail::CloneScope::Current()) scope->fixups.erase(this);
   }
@@ -100,6 +117,13 @@ class Ref {
   }
 
  private:
+  // Reset() to nothing, for handles of types not yet complete here.
+  void Clear() {
+    if (auto* scope = detail::CloneScope::Current()) scope->fixups.erase(this);
+    ptr_ = nullptr;
+    base_ = nullptr;
+    token_.reset();
+  }
   void RegisterForClone() {
     auto* scope = detail::CloneScope::Current();
     if (!scope) return;

@@ -130,19 +130,28 @@ TweenHandle TweenBuilder::start() {
 
 // ---- the running tween -----------------------------------------------------
 
-// What every step reads leads: the state, the curve and fades, then the
-// TweenSpec's own leading fields (kind, easing, loop, delay, time, space)
-// and the object, so that a step reads the front of it and little else.
+// What every step reads leads, the state and the look at the object
+// first, then the curve and fades, then the TweenSpec's own
+// leading fields (kind, easing, loop, delay, time, space) and the object,
+// so that a step reads the front of it and little else.
 struct TweenSystem::Running {
+  explicit Running(TweenSpec&& s) : spec(std::move(s)) {}
   uint64_t id = 0;
   bool dead = false;
   bool started = false;
   bool reverse = false;    // the way back of a ping-pong
   bool hasUpdate = false;  // an update callback is set
+  // The object as last looked at, through spec.object: while the engine's
+  // live version stays at seenAt, nothing was freed, marked for
+  // destruction, activated, deactivated or re-parented, so it is still
+  // there and as active as it was. Read only while that holds.
+  mutable bool seenActive = false;
   float duration = 0;
+  float lastEased = 0;  // relative kinds apply the change since the last step
+  mutable uint64_t seenAt = kNeverSeen;
+  mutable GameObject* seenObject = nullptr;  // null: gone or going
   double elapsed = 0;    // time spent active, delay included
   double cycleTime = 0;  // time into the current run
-  float lastEased = 0;   // relative kinds apply the change since the last step
   PathCurve curve;
   std::vector<std::pair<Ref<Tintable>, float>> fades;
   TweenSpec spec;
@@ -152,13 +161,15 @@ struct TweenSystem::Running {
   float volumeStart = 0;
 };
 
-// A tween waiting out its delay, in 64 bytes: the count-down reads
-// nothing else. It keeps its place in start order by its id.
+// A tween waiting out its delay: the count-down reads nothing else, and
+// while nothing in the engine changed, nothing outside it. It keeps its place in start order by its id.
 struct TweenSystem::Waiting {
   uint64_t id = 0;
   double elapsed = 0;  // time spent active
   float delay = 0;
   bool dead = false;  // stopped, its object gone, or its wait over
+  bool seenActive = false;  // as for Running: kept while seenAt holds
+  uint64_t seenAt = kNeverSeen;
   Ref<GameObject> object;
   std::unique_ptr<Running> tween;  // null once it began
 };
@@ -166,7 +177,7 @@ struct TweenSystem::Waiting {
 TweenSystem::TweenSystem(Engine& engine) : engine_(engine) {}
 TweenSystem::~TweenSystem() = default;
 
-TweenHandle TweenSystem::Start(TweenSpec spec) {
+TweenHandle TweenSystem::Start(TweenSpec&& spec) {
   if (!spec.object) {
     Log::Error("A tween was started on an object that does not exist.");
     return {};
@@ -181,8 +192,7 @@ TweenHandle TweenSystem::Start(TweenSpec spec) {
   }
   if (!(spec.time >= 0)) spec.time = 0;
   if (!(spec.delay >= 0)) spec.delay = 0;
-  auto t = std::make_unique<Running>();
-  t->spec = std::move(spec);
+  auto t = std::make_unique<Running>(std::move(spec));
   t->id = nextId_++;
   t->hasUpdate = !t->spec.onUpdate.method.empty();
   TweenHandle handle{t->id};
@@ -198,11 +208,18 @@ TweenHandle TweenSystem::Start(TweenSpec spec) {
   return handle;
 }
 
-bool TweenSystem::Alive(const Running& t) const {
-  if (t.dead) return false;
-  GameObject* o = t.spec.object.get();
-  return o && !o->destroyPending();
+GameObject* TweenSystem::Look(const Running& t) const {
+  const uint64_t now = engine_.liveVersion();
+  if (t.seenAt != now) {
+    GameObject* o = t.spec.object.get();
+    t.seenObject = o && !o->destroyPending() ? o : nullptr;
+    t.seenActive = t.seenObject && t.seenObject->activeInHierarchy();
+    t.seenAt = now;
+  }
+  return t.seenObject;
 }
+
+bool TweenSystem::Alive(const Running& t) const { return !t.dead && Look(t); }
 
 void TweenSystem::Call(const Running& t, const TweenCallback& cb, const Value& arg) {
   if (cb.method.empty()) return;
@@ -269,8 +286,17 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
     }
     case TweenOp::Fade:
     case TweenOp::Color: {
-      std::vector<Tintable*> found = s.includeChildren ? object.GetComponentsInChildren<Tintable>()
-                                                       : object.GetComponents<Tintable>();
+      // Found into kept room: nothing found calls back before the loop ends.
+      std::vector<Tintable*>& found = tintScratch_;
+      found.clear();
+      if (s.includeChildren) {
+        object.FindInChildren<Tintable>([&found](Tintable* tint) {
+          found.push_back(tint);
+          return false;  // on to the next: every one is taken
+        });
+      } else {
+        for (Tintable* tint : object.GetComponents<Tintable>()) found.push_back(tint);
+      }
       if (s.op == TweenOp::Fade) {
         t.fades.reserve(found.size());
       } else {
@@ -374,16 +400,15 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
   Call(t, s.onUpdate, arg);
 }
 
-void TweenSystem::Advance(Running& t, double dt) {
-  GameObject* object = t.spec.object.get();
+void TweenSystem::Advance(Running& t, GameObject& object, double dt) {
   t.elapsed += dt;
   if (!t.started) {
     if (t.elapsed < t.spec.delay) return;
-    BeginAndStep(t, *object);
+    BeginAndStep(t, object);
     return;
   }
   t.cycleTime += dt;
-  Step(t, *object);
+  Step(t, object);
 }
 
 // The delay is over (t.elapsed holds the time spent active): the start values
@@ -447,8 +472,8 @@ void TweenSystem::Tick(FramePhase phase, double) {
       Kill(t);
       continue;
     }
-    if (!t.spec.object->activeInHierarchy()) continue;
-    Advance(t, dt);
+    if (!t.seenActive) continue;
+    Advance(t, *t.seenObject, dt);
   }
   TakeInWoken();
   --ticking_;
@@ -458,14 +483,20 @@ void TweenSystem::Tick(FramePhase phase, double) {
 void TweenSystem::CountDown(size_t index, double dt) {
   Waiting& w = waiting_[index];
   if (w.dead) return;
-  GameObject* object = w.object.get();
-  if (!object || object->destroyPending()) {
-    Kill(w);
-    return;
+  const uint64_t now = engine_.liveVersion();
+  if (w.seenAt != now) {
+    GameObject* object = w.object.get();
+    if (!object || object->destroyPending()) {
+      Kill(w);
+      return;
+    }
+    w.seenActive = object->activeInHierarchy();
+    w.seenAt = now;
   }
-  if (!object->activeInHierarchy()) return;
+  if (!w.seenActive) return;
   w.elapsed += dt;
   if (w.elapsed < w.delay) return;
+  GameObject* object = w.object.get();  // there: the look above still holds
   // Into the running ones, before a callback could look for it there.
   Running& t = *w.tween;
   t.elapsed = w.elapsed;

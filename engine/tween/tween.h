@@ -127,7 +127,8 @@ class TweenSystem : public EngineService {
   explicit TweenSystem(Engine& engine);
   ~TweenSystem() override;
 
-  TweenHandle Start(TweenSpec spec);
+  // Takes the description over.
+  TweenHandle Start(TweenSpec&& spec);
 
   void Stop(TweenHandle handle);
   void StopAll(GameObject* object, bool includeChildren = false);
@@ -145,14 +146,16 @@ class TweenSystem : public EngineService {
  private:
   struct Running;
   struct Waiting;
+  static constexpr uint64_t kNeverSeen = ~uint64_t(0);
 
   void Begin(Running& t, GameObject& object);
   void Apply(Running& t, GameObject& object, float eased);
   void Call(const Running& t, const TweenCallback& cb, const Value& arg);
-  void Advance(Running& t, double dt);
+  void Advance(Running& t, GameObject& object, double dt);
   void BeginAndStep(Running& t, GameObject& object);
   void Step(Running& t, GameObject& object);
   void CountDown(size_t index, double dt);
+  GameObject* Look(const Running& t) const;
   bool Alive(const Running& t) const;
   template <class Match>
   void KillWhere(Match match);
@@ -172,6 +175,7 @@ class TweenSystem : public EngineService {
   // Ended their wait this frame; they join tweens_ in start order after it.
   std::vector<std::unique_ptr<Running>> woken_;
   std::vector<std::unique_ptr<Running>> merged_;  // kept for its room
+  std::vector<Tintable*> tintScratch_;            // Begin's, kept for its room
   uint64_t nextId_ = 1;
   int ticking_ = 0;
   // A tween ended since the last sweep: most frames none does.
