@@ -208,18 +208,20 @@ TweenHandle TweenSystem::Start(TweenSpec&& spec) {
   return handle;
 }
 
-GameObject* TweenSystem::Look(const Running& t) const {
-  const uint64_t now = engine_.liveVersion();
-  if (t.seenAt != now) {
-    GameObject* o = t.spec.object.get();
-    t.seenObject = o && !o->destroyPending() ? o : nullptr;
-    t.seenActive = t.seenObject && t.seenObject->activeInHierarchy();
-    t.seenAt = now;
-  }
+// Through the handle: something in the engine changed since the last look.
+GameObject* TweenSystem::Relook(const Running& t) const {
+  GameObject* o = t.spec.object.get();
+  t.seenObject = o && !o->destroyPending() ? o : nullptr;
+  t.seenActive = t.seenObject && t.seenObject->activeInHierarchy();
+  t.seenAt = engine_.liveVersion();
   return t.seenObject;
 }
 
-bool TweenSystem::Alive(const Running& t) const { return !t.dead && Look(t); }
+inline GameObject* TweenSystem::Look(const Running& t) const {
+  return t.seenAt == engine_.liveVersion() ? t.seenObject : Relook(t);
+}
+
+inline bool TweenSystem::Alive(const Running& t) const { return !t.dead && Look(t); }
 
 void TweenSystem::Call(const Running& t, const TweenCallback& cb, const Value& arg) {
   if (cb.method.empty()) return;

@@ -156,6 +156,7 @@ class TweenSystem : public EngineService {
   void Step(Running& t, GameObject& object);
   void CountDown(size_t index, double dt);
   GameObject* Look(const Running& t) const;
+  GameObject* Relook(const Running& t) const;
   bool Alive(const Running& t) const;
   template <class Match>
   void KillWhere(Match match);
