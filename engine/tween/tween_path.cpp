@@ -193,7 +193,7 @@ Vector3 PathCurve::PointAtShare(float share) const {
   uint32_t k = k_;
   float lo = lo_, hi = hi_;
   if (!(lo < d && d <= hi)) {
-    auto length = [this](uint32_t sample) { return table_[4 * sample - 1]; };  // sample > 0
+    auto length = [this](uint32_t sample) { return table_[4 * size_t(sample) - 1]; };  // sample > 0
     if (d > hi) {
       do {
         lo = hi;
