@@ -5,8 +5,6 @@
 
 namespace pb {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
 const std::string& Component::name() const { return owner_->name; }
 
 void Component::SetEnabled(bool enabled) {

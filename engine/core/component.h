@@ -50,7 +50,7 @@ class Component : public ObjectBase {
 
   GameObject* gameObject() const { return owner_; }
   Transform& transform() const;
-  Engine& engine() const;
+  Engine& engine() const { return *engine_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -87,6 +87,9 @@ class Component : public ObjectBase {
   friend class GameObject;
 
   GameObject* owner_ = nullptr;
+  // The owner's engine, set with owner_: a hook reaching the frame's time
+  // reads no line of its object. A copy gets its own when attached.
+  Engine* engine_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet
