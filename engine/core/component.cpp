@@ -7,6 +7,9 @@ namespace pb {
 
 const std::string& Component::name() const { return owner_->name; }
 
+void Component::Update() {}
+void Component::LateUpdate() {}
+
 void Component::SetEnabled(bool enabled) {
   if (owner_) {
     owner_->engine().SetComponentEnabled(*this, enabled);
