@@ -48,26 +48,33 @@ void TrailRenderer::Record(double now, bool any) {
 
 void TrailRenderer::LateUpdate() { Sample(engine().time().time); }
 
-// In order, it is called only once the first live point is due.
+// In order, it is called only once the first live point is due. Mostly
+// one point goes: what drops or sorts points is out of line.
 void TrailRenderer::Expire(double now) {
-  auto expired = [&](const Point& p) { return now - p.birth >= double(time); };
-  if (ordered_) {
-    const size_t n = points_.size();
-    size_t head = head_ + 1;
-    while (head < n && expired(points_[head])) ++head;
-    if (head * 2 >= n) {
-      points_.erase(points_.begin(), points_.begin() + ptrdiff_t(head));
-      head = 0;
-    }
-    head_ = head;
-  } else {
-    points_.erase(points_.begin(), points_.begin() + ptrdiff_t(head_));
-    head_ = 0;
-    std::erase_if(points_, expired);
+  if (!ordered_) {
+    ExpireOutOfOrder(now);
+    return;
   }
-  if (points_.size() > head_) {
-    firstBirth_ = points_[head_].birth;
-    if (!ordered_) atRest_.set = false;
+  const size_t n = points_.size();
+  size_t head = head_ + 1;
+  while (head < n && now - points_[head].birth >= double(time)) ++head;
+  if (head < n) firstBirth_ = points_[head].birth;
+  head_ = head;
+  if (head * 2 >= n) DropExpired();
+}
+
+void TrailRenderer::DropExpired() {
+  points_.erase(points_.begin(), points_.begin() + ptrdiff_t(head_));
+  head_ = 0;
+}
+
+void TrailRenderer::ExpireOutOfOrder(double now) {
+  DropExpired();
+  std::erase_if(points_, [&](const Point& p) { return now - p.birth >= double(time); });
+  if (!points_.empty()) {
+    firstBirth_ = points_.front().birth;
+    // The last point may be gone.
+    atRest_.set = false;
   }
 }
 

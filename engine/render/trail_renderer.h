@@ -77,6 +77,8 @@ class TrailRenderer : public Renderer {
 
  private:
   void Expire(double now);
+  void DropExpired();
+  void ExpireOutOfOrder(double now);
   // Reads the position and pushes a point, or marks a rest; `any`: there are
   // live points.
   void Record(double now, bool any);
