@@ -5,9 +5,10 @@
 
 namespace pb {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Engine& Component::engine() const { return owner_->engine(); }
 const std::string& Component::name() const { return owner_->name; }
+
+void Component::Update() {}
+void Component::LateUpdate() {}
 
 void Component::SetEnabled(bool enabled) {
   if (owner_) {

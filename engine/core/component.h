@@ -50,7 +50,7 @@ class Component : public ObjectBase {
 
   GameObject* gameObject() const { return owner_; }
   Transform& transform() const;
-  Engine& engine() const;
+  Engine& engine() const { return *engine_; }
   const std::string& name() const;
 
   bool enabled() const { return enabled_; }
@@ -77,16 +77,23 @@ class Component : public ObjectBase {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Out of line: seeing these empty bodies, a caller guesses them as the
+  // target and tests for it on every call, yet only overrides are called.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
  private:
   friend class Engine;
   friend class GameObject;
+  // Whether the update passes call it now.
+  bool updating() const { return live_ && started_ && !destroyed_; }
 
   GameObject* owner_ = nullptr;
+  // The owner's engine, set with owner_: a hook reaching the frame's time
+  // reads no line of its object. A copy gets its own when attached.
+  Engine* engine_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not yet

@@ -532,13 +532,13 @@ void Engine::RunUpdates(bool late) {
   }
   const auto& callees = late ? lateUpdaters_ : updaters_;
   list.assign(callees.begin(), callees.end());
-  for (Component* c : list) {
-    if (!c->live_ || !c->started_ || c->destroyed_) continue;
-    if (late) {
-      Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
-    } else {
-      Guarded(*c, "Update", [&] { c->Update(); });
-    }
+  // A loop for each hook: the one test left per component is its flags.
+  if (late) {
+    for (Component* c : list)
+      if (c->updating()) Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+  } else {
+    for (Component* c : list)
+      if (c->updating()) Guarded(*c, "Update", [&] { c->Update(); });
   }
   passSnapshot_ = std::move(list);
 }

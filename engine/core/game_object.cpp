@@ -34,6 +34,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
+  raw->engine_ = &engine_;
   components_.push_back(std::move(component));
   engine_.OnComponentAdded(*raw);
 }

@@ -127,6 +127,8 @@ class GameObject : public ObjectBase {
   uint64_t sequence_ = 0;
 };
 
+inline Transform& Component::transform() const { return owner_->transform(); }
+
 template <class T>
 T* Component::GetComponent() const {
   return owner_ ? owner_->GetComponent<T>() : nullptr;

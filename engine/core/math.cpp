@@ -67,17 +67,6 @@ Matrix4 Matrix4::operator*(const Matrix4& o) const {
   return r;
 }
 
-Vector3 Matrix4::TranslationAfter(Vector3 t) const {
-  auto row = [&](int i) { return m[i][3] + m[i][0] * t.x + m[i][1] * t.y + m[i][2] * t.z; };
-  return {row(0), row(1), row(2)};
-}
-
-Vector3 Matrix4::MultiplyPoint(Vector3 p) const {
-  return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
-          m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
-          m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
-}
-
 Vector3 Matrix4::MultiplyVector(Vector3 v) const {
   return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
           m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,

@@ -138,13 +138,21 @@ struct Matrix4 {
   float m[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};
   static Matrix4 TRS(Vector3 t, Quaternion r, Vector3 s);
   Matrix4 operator*(const Matrix4& o) const;
-  Vector3 MultiplyPoint(Vector3 p) const;
+  // Inline: a position read of a child goes through it every frame.
+  Vector3 MultiplyPoint(Vector3 p) const {
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + m[2][3]};
+  }
   Vector3 MultiplyVector(Vector3 v) const;
   Matrix4 inverse() const;
   Vector3 translation() const { return {m[0][3], m[1][3], m[2][3]}; }
   // The translation of *this times a matrix whose translation is t, summed
   // as operator* sums it, without the rest of the product.
-  Vector3 TranslationAfter(Vector3 t) const;
+  Vector3 TranslationAfter(Vector3 t) const {
+    auto row = [&](int i) { return m[i][3] + m[i][0] * t.x + m[i][1] * t.y + m[i][2] * t.z; };
+    return {row(0), row(1), row(2)};
+  }
 };
 
 struct Rect {

@@ -34,18 +34,6 @@ Matrix4 Transform::worldToLocalMatrix() const {
   return inverse_;
 }
 
-// Both read the parent's kept matrices in place rather than copies.
-Vector3 Transform::position() const {
-  if (!parent_) return localPosition_;
-  // At its moving parent's origin (a trail on a moving object) only the parent's
-  // translation counts: its whole matrix is not remade for that. Adding zero
-  // gives a zero the sign the full product gives it.
-  if (parent_->stale_ && localPosition_ == Vector3{})
-    return parent_->WorldTranslation() + Vector3{};
-  parent_->Refresh();
-  return parent_->world_.matrix.MultiplyPoint(localPosition_);
-}
-
 void Transform::SetPosition(Vector3 p) {
   if (parent_) {
     parent_->worldToLocalMatrix();  // makes the inverse if it is not kept
@@ -97,13 +85,6 @@ void Transform::Recompute() const {
   }
   inverseValid_ = false;
   stale_ = false;
-}
-
-Vector3 Transform::WorldTranslation() const {
-  if (!stale_) return world_.matrix.translation();
-  if (!parent_) return localPosition_;
-  parent_->Refresh();
-  return parent_->world_.matrix.TranslationAfter(localPosition_);
 }
 
 void Transform::Detach() {

@@ -29,7 +29,18 @@ class Transform {
     localPosition_ = p;
     Changed();
   }
-  Vector3 position() const;
+  // Inline, with what it calls: trails read their object's position every
+  // frame. Both branches read the parent's kept matrices in place.
+  Vector3 position() const {
+    if (!parent_) return localPosition_;
+    // At its moving parent's origin (a trail on a moving object) only the
+    // parent's translation counts: its whole matrix is not remade for that.
+    // Adding zero gives a zero the sign the full product gives it.
+    if (parent_->stale_ && localPosition_ == Vector3{})
+      return parent_->WorldTranslation() + Vector3{};
+    parent_->Refresh();
+    return parent_->world_.matrix.MultiplyPoint(localPosition_);
+  }
   void SetPosition(Vector3 p);
 
   // Euler angles in degrees, read back in [0, 360).
@@ -110,7 +121,12 @@ class Transform {
   void Recompute() const;
   // The world matrix's translation as Recompute makes it, without making the
   // rest while it is stale.
-  Vector3 WorldTranslation() const;
+  Vector3 WorldTranslation() const {
+    if (!stale_) return world_.matrix.translation();
+    if (!parent_) return localPosition_;
+    parent_->Refresh();
+    return parent_->world_.matrix.TranslationAfter(localPosition_);
+  }
 
   // What a move and a position read touch comes first, in one cache line
   // with the object's flags: hundreds of objects move a frame.

@@ -6,64 +6,77 @@
 
 namespace pb {
 
+// Hundreds of trails sample a frame, most of them at rest or pushing a
+// point: the rest is told here, where little is kept in registers, and the
+// position read, with the vector's growth, is made out of line.
 void TrailRenderer::Sample(double now) {
-  auto expired = [&](double birth) { return now - birth >= double(time); };
-  if (!ordered_ || (points_.size() > head_ && expired(firstBirth_))) Expire(now);
+  bool any = points_.size() > head_;
+  if (!ordered_ || (any && now - firstBirth_ >= double(time))) {
+    Expire(now);
+    any = points_.size() > head_;
+  }
   if (!emitting) return;
-  if (points_.size() == head_) {
-    Push(transform().position(), now);
-    return;
-  }
-  const Transform& t = transform();
   // Unmoved on the last point, it stays nearer than any positive step.
-  if (atRest_.set && t.worldVersion() == restVersion_ && minVertexDistance > 0) return;
-  Vector3 here = t.position();
-  if (Vector3::Distance(last_.position, here) >= minVertexDistance) {
-    if (!(now >= last_.birth)) ordered_ = false;
-    Push(here, now);
-  } else if (here == last_.position) {
-    // Come to rest: the placement is made once, so that from here on its
-    // version tells whether the object moved.
-    restVersion_ = t.settledWorldVersion();
-    atRest_.set = true;
-  }
+  if (any && atRest_.set && transform().worldVersion() == restVersion_ && minVertexDistance > 0)
+    return;
+  Record(now, any);
 }
 
-void TrailRenderer::Expire(double now) {
-  auto expired = [&](const Point& p) { return now - p.birth >= double(time); };
-  if (ordered_) {
-    head_ = size_t(std::find_if_not(points_.begin() + ptrdiff_t(head_), points_.end(), expired) -
-                   points_.begin());
-    if (head_ * 2 >= points_.size()) {
-      points_.erase(points_.begin(), points_.begin() + ptrdiff_t(head_));
-      head_ = 0;
-    }
+void TrailRenderer::Record(double now, bool any) {
+  const Transform& t = transform();
+  const Vector3 here = t.position();
+  if (!any) {
+    firstBirth_ = now;
   } else {
-    points_.erase(points_.begin(), points_.begin() + ptrdiff_t(head_));
-    head_ = 0;
-    std::erase_if(points_, expired);
-  }
-  if (points_.size() > head_) {
-    firstBirth_ = points_[head_].birth;
-    // Only dropping out of order can take the last point.
-    if (!ordered_) {
-      last_ = points_.back();
-      atRest_.set = false;
+    // Pushed a frame or more ago, the last point is read in place: its line
+    // is the one the next point goes to.
+    const Point& last = points_.back();
+    if (!(Vector3::Distance(last.position, here) >= minVertexDistance)) {
+      if (here == last.position) {
+        // Come to rest: the placement is made once, so that from here on its
+        // version tells whether the object moved.
+        restVersion_ = t.settledWorldVersion();
+        atRest_.set = true;
+      }
+      return;
     }
+    if (!(now >= last.birth)) ordered_ = false;
   }
-}
-
-void TrailRenderer::Push(Vector3 position, double now) {
-  if (points_.size() == head_) firstBirth_ = now;
-  // Built once and copied twice: read back from last_, a just-written
-  // point would stall the copy.
-  const Point p{position, now};
-  points_.push_back(p);
-  last_ = p;
+  points_.push_back({here, now});
   atRest_.set = false;
 }
 
 void TrailRenderer::LateUpdate() { Sample(engine().time().time); }
+
+// In order, it is called only once the first live point is due. Mostly
+// one point goes: what drops or sorts points is out of line.
+void TrailRenderer::Expire(double now) {
+  if (!ordered_) {
+    ExpireOutOfOrder(now);
+    return;
+  }
+  const size_t n = points_.size();
+  size_t head = head_ + 1;
+  while (head < n && now - points_[head].birth >= double(time)) ++head;
+  if (head < n) firstBirth_ = points_[head].birth;
+  head_ = head;
+  if (head * 2 >= n) DropExpired();
+}
+
+void TrailRenderer::DropExpired() {
+  points_.erase(points_.begin(), points_.begin() + ptrdiff_t(head_));
+  head_ = 0;
+}
+
+void TrailRenderer::ExpireOutOfOrder(double now) {
+  DropExpired();
+  std::erase_if(points_, [&](const Point& p) { return now - p.birth >= double(time); });
+  if (!points_.empty()) {
+    firstBirth_ = points_.front().birth;
+    // The last point may be gone.
+    atRest_.set = false;
+  }
+}
 
 Bounds TrailRenderer::bounds() const {
   auto live = points();

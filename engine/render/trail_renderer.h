@@ -31,7 +31,8 @@ class TrailRenderer : public Renderer {
   // The last sample found the object on the last point and its world
   // placement made at restVersion_: while that version holds, the object
   // has not moved and a sample reads no position. Not carried to a copy,
-  // whose transform counts its own versions.
+  // whose transform counts its own versions. Dropping points out of order
+  // may take that last point, and ends the rest.
   struct RestMark {
     bool set = false;
     RestMark() = default;
@@ -48,8 +49,6 @@ class TrailRenderer : public Renderer {
   // point is not yet due reads no point.
   double firstBirth_ = 0;
   uint64_t restVersion_ = 0;
-  // The last point, read when the object has moved.
-  Point last_;
 
  public:
   // Read when drawn.
@@ -78,7 +77,11 @@ class TrailRenderer : public Renderer {
 
  private:
   void Expire(double now);
-  void Push(Vector3 position, double now);
+  void DropExpired();
+  void ExpireOutOfOrder(double now);
+  // Reads the position and pushes a point, or marks a rest; `any`: there are
+  // live points.
+  void Record(double now, bool any);
 };
 
 }  // namespace pb

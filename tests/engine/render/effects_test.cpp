@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -164,6 +165,45 @@ TEST_F(TrailRendererTest, ARestEndsWhenTheLastPointIsDroppedOutOfOrder) {
   ASSERT_EQ(t->positionCount(), 2);
   EXPECT_EQ(t->points()[0].birth, 6);
   EXPECT_EQ(t->points()[1].birth, 3.5);
+}
+
+// What a trail keeps as it goes (a head into its list, the first live birth,
+// whether it rests) must give the points that dropping every expired one and
+// pushing by distance gives, sample by sample: times that go back, a time
+// changed between samples, emitting switched, clears, rests and moves.
+TEST_F(TrailRendererTest, KeepsWhatDroppingAndPushingAfreshKeeps) {
+  std::mt19937 rng(7);
+  auto pick = [&](unsigned n) { return rng() % n; };
+  t->time = 0.5f;
+  t->minVertexDistance = 1;
+  std::vector<TrailRenderer::Point> model;
+  double now = 10;
+  Vector3 at{};
+  for (int step = 0; step < 4000; ++step) {
+    switch (pick(40)) {
+      case 0: now -= 0.3; break;
+      case 1: t->time = pick(2) ? 0.2f : 0.7f; break;
+      case 2: t->emitting = !t->emitting; break;
+      case 3:
+        t->Clear();
+        model.clear();
+        break;
+      default: break;
+    }
+    now += 1.0 / 60;
+    const float moves[] = {0, 0.4f, 1, 7};  // still, under a step, a step, a jump
+    at.x += moves[pick(4)];
+    o->transform().SetPosition(at);
+    t->Sample(now);
+    std::erase_if(model, [&](auto& p) { return now - p.birth >= double(t->time); });
+    if (t->emitting && (model.empty() || Vector3::Distance(model.back().position, at) >= 1))
+      model.push_back({at, now});
+    ASSERT_EQ(t->positionCount(), int(model.size())) << "step " << step;
+    for (size_t i = 0; i < model.size(); ++i) {
+      ASSERT_EQ(t->points()[i].birth, model[i].birth) << "step " << step << " point " << i;
+      ASSERT_EQ(t->points()[i].position, model[i].position) << "step " << step << " point " << i;
+    }
+  }
 }
 
 // A trail at rest on its last point skips reading its position while its
