@@ -25,7 +25,9 @@ Quaternion Transform::localRotation() const {
   return localQuaternion_;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const {
+Matrix4 Transform::worldToLocalMatrix() const { return KeptInverse(); }
+
+const Matrix4& Transform::KeptInverse() const {
   Refresh();
   if (!inverseValid_) {
     inverse_ = world_.matrix.inverse();
@@ -35,10 +37,8 @@ Matrix4 Transform::worldToLocalMatrix() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-  if (parent_) {
-    parent_->worldToLocalMatrix();  // makes the inverse if it is not kept
-    p = parent_->inverse_.MultiplyPoint(p);
-  }
+  // Read in place: hundreds of objects are moved a frame.
+  if (parent_) p = parent_->KeptInverse().MultiplyPoint(p);
   SetLocalPosition(p);
 }
 

@@ -119,6 +119,8 @@ class Transform {
     if (stale_) Recompute();
   }
   void Recompute() const;
+  // The inverse of the world matrix, made on first use after a recompute.
+  const Matrix4& KeptInverse() const;
   // The world matrix's translation as Recompute makes it, without making the
   // rest while it is stale.
   Vector3 WorldTranslation() const {

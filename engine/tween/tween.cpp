@@ -454,6 +454,40 @@ void TweenSystem::Step(Running& t, GameObject& object) {
   Apply(t, object, Evaluate(t.spec.ease, share));
 }
 
+// Out of line: the engine changed since the last look. False when the
+// wait is over because its object is gone or going.
+bool TweenSystem::Relook(Waiting& w) {
+  GameObject* object = w.object.get();
+  if (!object || object->destroyPending()) {
+    Kill(w);
+    return false;
+  }
+  w.seenActive = object->activeInHierarchy();
+  w.seenAt = engine_.liveVersion();
+  return true;
+}
+
+// Inlined into the walk: hundreds wait a frame, and mostly only count.
+inline void TweenSystem::CountDown(size_t index, double dt) {
+  Waiting& w = waiting_[index];
+  if (w.dead) return;
+  if (w.seenAt != engine_.liveVersion() && !Relook(w)) return;
+  if (!w.seenActive) return;
+  w.elapsed += dt;
+  if (w.elapsed < w.delay) return;
+  Wake(w);
+}
+
+void TweenSystem::Wake(Waiting& w) {
+  GameObject* object = w.object.get();  // there: the look above still holds
+  // Into the running ones, before a callback could look for it there.
+  Running& t = *w.tween;
+  t.elapsed = w.elapsed;
+  woken_.push_back(std::move(w.tween));
+  Kill(w);
+  BeginAndStep(t, *object);
+}
+
 void TweenSystem::Tick(FramePhase phase, double) {
   if (phase != FramePhase::Tweens) return;
   double dt = engine_.time().deltaTime;
@@ -482,30 +516,6 @@ void TweenSystem::Tick(FramePhase phase, double) {
   Sweep();
 }
 
-void TweenSystem::CountDown(size_t index, double dt) {
-  Waiting& w = waiting_[index];
-  if (w.dead) return;
-  const uint64_t now = engine_.liveVersion();
-  if (w.seenAt != now) {
-    GameObject* object = w.object.get();
-    if (!object || object->destroyPending()) {
-      Kill(w);
-      return;
-    }
-    w.seenActive = object->activeInHierarchy();
-    w.seenAt = now;
-  }
-  if (!w.seenActive) return;
-  w.elapsed += dt;
-  if (w.elapsed < w.delay) return;
-  GameObject* object = w.object.get();  // there: the look above still holds
-  // Into the running ones, before a callback could look for it there.
-  Running& t = *w.tween;
-  t.elapsed = w.elapsed;
-  woken_.push_back(std::move(w.tween));
-  Kill(w);
-  BeginAndStep(t, *object);
-}
 
 // The tweens whose wait ended this frame join the running ones in start
 // order; both buffers keep their room, so a steady scene allocates nothing.

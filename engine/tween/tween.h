@@ -155,6 +155,8 @@ class TweenSystem : public EngineService {
   void BeginAndStep(Running& t, GameObject& object);
   void Step(Running& t, GameObject& object);
   void CountDown(size_t index, double dt);
+  bool Relook(Waiting& w);
+  void Wake(Waiting& w);
   GameObject* Look(const Running& t) const;
   GameObject* Relook(const Running& t) const;
   bool Alive(const Running& t) const;
