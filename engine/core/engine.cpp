@@ -143,6 +143,11 @@ void Engine::OnHierarchyChanged(GameObject& root) {
 // subtree before its next sibling, as a recursive walk would go; the
 // snapshots' storage serves the whole walk rather than each object.
 void Engine::Refresh(GameObject& root) {
+  // An object just made under a parent has nothing to bring up or walk.
+  if (root.components_.empty() && root.transform().children().empty()) {
+    for (auto* s : serviceOrder_) s->OnActiveChanged(root);
+    return;
+  }
   std::vector<Ref<GameObject>> pending;
   pending.emplace_back(&root);
   std::vector<Ref<Component>> comps;

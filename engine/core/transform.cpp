@@ -101,9 +101,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Log::Error("Cannot parent '" + owner_->name + "' under its own child.");
     return;
   }
-  Vector3 worldPos = position();
-  Quaternion worldRot = rotation();
-  Vector3 worldScale = lossyScale();
+  // Read only when kept: every object created under a parent comes here.
+  Vector3 worldPos, worldScale;
+  Quaternion worldRot;
+  if (worldPositionStays) {
+    worldPos = position();
+    worldRot = rotation();
+    worldScale = lossyScale();
+  }
   Detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);

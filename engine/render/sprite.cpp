@@ -9,9 +9,14 @@
 
 namespace pb {
 namespace {
+// By content root, then resource path; looked up without building a key,
+// as a renderer sets its picture on every creation.
+struct RootCache {
+  std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> loaded;
+  std::set<std::string, std::less<>> failed;
+};
 struct Cache {
-  std::map<std::string, std::shared_ptr<const Sprite>> loaded;
-  std::set<std::string> failed;
+  std::map<std::filesystem::path::string_type, RootCache, std::less<>> roots;
 };
 Cache& TheCache() {
   static Cache cache;
@@ -23,10 +28,13 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view resourcePath) {
   if (resourcePath.empty()) return nullptr;
   Resources* resources = Platform::Get().resources.get();
   if (!resources) return nullptr;
-  std::string key = resources->contentRoot().string() + "|" + std::string(resourcePath);
+  const auto& root = resources->contentRoot().native();
   Cache& cache = TheCache();
-  if (auto it = cache.loaded.find(key); it != cache.loaded.end()) return it->second;
-  if (cache.failed.contains(key)) return nullptr;
+  auto at = cache.roots.find(root);
+  if (at == cache.roots.end()) at = cache.roots.emplace(root, RootCache{}).first;
+  RootCache& entries = at->second;
+  if (auto it = entries.loaded.find(resourcePath); it != entries.loaded.end()) return it->second;
+  if (entries.failed.contains(resourcePath)) return nullptr;
 
   auto file = resources->Find(resourcePath, kImageExtensions);
   std::optional<ImageSize> size;
@@ -35,7 +43,7 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view resourcePath) {
       size = ReadImageSize(*bytes);
   }
   if (!size) {
-    cache.failed.insert(key);
+    entries.failed.emplace(resourcePath);
     Log::Warning(std::string(file ? "Sprite image could not be read: \"" : "Sprite not found: \"") +
                  std::string(resourcePath) + "\"");
     return nullptr;
@@ -45,13 +53,12 @@ std::shared_ptr<const Sprite> Sprites::Load(std::string_view resourcePath) {
   sprite->file = *file;
   sprite->width = size->width;
   sprite->height = size->height;
-  cache.loaded[key] = sprite;
+  entries.loaded.emplace(std::string(resourcePath), sprite);
   return sprite;
 }
 
 void Sprites::ClearCache() {
-  TheCache().loaded.clear();
-  TheCache().failed.clear();
+  TheCache().roots.clear();
 }
 
 }  // namespace pb
