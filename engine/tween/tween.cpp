@@ -85,38 +85,31 @@ TweenBuilder& TweenBuilder::fromCurrentPosition(bool fromCurrent) {
   return *this;
 }
 
-TweenCallback TweenBuilder::Make(GameObject* target, bool hasTarget, std::string method,
-                                 Value param) {
-  TweenCallback cb;
+TweenBuilder& TweenBuilder::Set(TweenCallback& cb, GameObject* target, bool hasTarget,
+                                std::string&& method, Value&& param) {
   cb.method = std::move(method);
   cb.param = std::move(param);
   cb.target = target;
   cb.hasTarget = hasTarget;
-  return cb;
+  return *this;
 }
 TweenBuilder& TweenBuilder::onStart(std::string method, Value param) {
-  spec_.onStart = Make(nullptr, false, std::move(method), std::move(param));
-  return *this;
+  return Set(spec_.onStart, nullptr, false, std::move(method), std::move(param));
 }
 TweenBuilder& TweenBuilder::onStart(GameObject* target, std::string method, Value param) {
-  spec_.onStart = Make(target, true, std::move(method), std::move(param));
-  return *this;
+  return Set(spec_.onStart, target, true, std::move(method), std::move(param));
 }
 TweenBuilder& TweenBuilder::onUpdate(std::string method, Value param) {
-  spec_.onUpdate = Make(nullptr, false, std::move(method), std::move(param));
-  return *this;
+  return Set(spec_.onUpdate, nullptr, false, std::move(method), std::move(param));
 }
 TweenBuilder& TweenBuilder::onUpdate(GameObject* target, std::string method, Value param) {
-  spec_.onUpdate = Make(target, true, std::move(method), std::move(param));
-  return *this;
+  return Set(spec_.onUpdate, target, true, std::move(method), std::move(param));
 }
 TweenBuilder& TweenBuilder::onComplete(std::string method, Value param) {
-  spec_.onComplete = Make(nullptr, false, std::move(method), std::move(param));
-  return *this;
+  return Set(spec_.onComplete, nullptr, false, std::move(method), std::move(param));
 }
 TweenBuilder& TweenBuilder::onComplete(GameObject* target, std::string method, Value param) {
-  spec_.onComplete = Make(target, true, std::move(method), std::move(param));
-  return *this;
+  return Set(spec_.onComplete, target, true, std::move(method), std::move(param));
 }
 
 TweenHandle TweenBuilder::start() {
@@ -153,10 +146,15 @@ struct TweenSystem::Running {
   double elapsed = 0;    // time spent active, delay included
   double cycleTime = 0;  // time into the current run
   PathCurve curve;
-  std::vector<std::pair<Ref<Tintable>, float>> fades;
+  template <class V>
+  struct Tinted {
+    HeldTint held;
+    V from;
+  };
+  std::vector<Tinted<float>> fades;
   TweenSpec spec;
   Vector3 start, end;
-  std::vector<std::pair<Ref<Tintable>, Color>> colors;
+  std::vector<Tinted<Color>> colors;
   Ref<VolumeControl> volume;
   float volumeStart = 0;
 };
@@ -289,29 +287,32 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
     case TweenOp::Fade:
     case TweenOp::Color: {
       // Found into kept room: nothing found calls back before the loop ends.
-      std::vector<Tintable*>& found = tintScratch_;
+      // Each is held by its component's handle, which needs no cast to make.
+      std::vector<HeldTint>& found = tintScratch_;
       found.clear();
+      auto take = [&found](Component* c) {
+        if (auto* tint = ComponentCast<Tintable>(c)) found.push_back({c, tint});
+        return false;  // on to the next: every one is taken
+      };
       if (s.includeChildren) {
-        object.FindInChildren<Tintable>([&found](Tintable* tint) {
-          found.push_back(tint);
-          return false;  // on to the next: every one is taken
-        });
+        object.FindInChildren<Component>(take);
       } else {
-        for (Tintable* tint : object.GetComponents<Tintable>()) found.push_back(tint);
+        for (Component* c : object.GetComponents<Component>()) take(c);
       }
       if (s.op == TweenOp::Fade) {
         t.fades.reserve(found.size());
       } else {
         t.colors.reserve(found.size());
       }
-      for (Tintable* tint : found) {
+      for (const HeldTint& h : found) {
         if (s.op == TweenOp::Fade) {
-          t.fades.emplace_back(tint, tint->opacity());
-          change = std::max(change, std::fabs(s.alpha - tint->opacity()));
+          t.fades.push_back({h.owner, h.tint, h.tint->opacity()});
+          change = std::max(change, std::fabs(s.alpha - h.tint->opacity()));
         } else {
-          t.colors.emplace_back(tint, tint->color());
+          t.colors.push_back({h.owner, h.tint, h.tint->color()});
         }
       }
+      found.clear();  // holds no handle until the next begin
       if (s.op == TweenOp::Color) change = 1;
       break;
     }
@@ -376,12 +377,12 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
       break;
     }
     case TweenOp::Fade:
-      for (auto& [tint, from] : t.fades)
-        if (Tintable* x = tint.get()) x->SetOpacity(from + (s.alpha - from) * e);
+      for (auto& [held, from] : t.fades)
+        if (Tintable* x = held.get()) x->SetOpacity(from + (s.alpha - from) * e);
       break;
     case TweenOp::Color:
-      for (auto& [tint, from] : t.colors) {
-        if (Tintable* x = tint.get()) {
+      for (auto& [held, from] : t.colors) {
+        if (Tintable* x = held.get()) {
           const Color& to = s.color;
           x->SetColor({from.r + (to.r - from.r) * e, from.g + (to.g - from.g) * e,
                        from.b + (to.b - from.b) * e, from.a + (to.a - from.a) * e});
@@ -636,31 +637,23 @@ int TweenSystem::Count(const GameObject* object, std::string_view name) const {
 
 namespace tween {
 namespace {
-TweenSpec Spec(GameObject* object, TweenOp op) {
-  TweenSpec s;
-  s.object = object;
-  s.op = op;
-  return s;
-}
 TweenBuilder WithTarget(GameObject* object, TweenOp op, Vector3 target) {
-  TweenSpec s = Spec(object, op);
-  s.target = target;
-  return TweenBuilder(std::move(s));
+  return TweenBuilder(object, op, [&](TweenSpec& s) { s.target = target; });
 }
 }  // namespace
 
 TweenBuilder valueTo(GameObject* object, float from, float to) {
-  TweenSpec s = Spec(object, TweenOp::Value);
-  s.from = {from, 0, 0};
-  s.target = {to, 0, 0};
-  return TweenBuilder(std::move(s));
+  return TweenBuilder(object, TweenOp::Value, [&](TweenSpec& s) {
+    s.from = {from, 0, 0};
+    s.target = {to, 0, 0};
+  });
 }
 TweenBuilder valueTo(GameObject* object, Vector3 from, Vector3 to) {
-  TweenSpec s = Spec(object, TweenOp::Value);
-  s.from = from;
-  s.target = to;
-  s.vectorValue = true;
-  return TweenBuilder(std::move(s));
+  return TweenBuilder(object, TweenOp::Value, [&](TweenSpec& s) {
+    s.from = from;
+    s.target = to;
+    s.vectorValue = true;
+  });
 }
 TweenBuilder moveTo(GameObject* object, Vector3 position) {
   return WithTarget(object, TweenOp::MoveTo, position);
@@ -672,20 +665,18 @@ TweenBuilder moveAdd(GameObject* object, Vector3 amount) {
   return WithTarget(object, TweenOp::MoveAdd, amount);
 }
 TweenBuilder moveAlongPath(GameObject* object, std::vector<Vector3> points) {
-  TweenSpec s = Spec(object, TweenOp::MovePath);
-  s.points = std::move(points);
-  return TweenBuilder(std::move(s));
+  return TweenBuilder(object, TweenOp::MovePath,
+                      [&](TweenSpec& s) { s.points = std::move(points); });
 }
 TweenBuilder moveAlongPath(GameObject* object, std::string_view pathName) {
-  TweenSpec s = Spec(object, TweenOp::MovePath);
-  if (object) {
+  return TweenBuilder(object, TweenOp::MovePath, [&](TweenSpec& s) {
+    if (!object) return;
     if (TweenPath* path = TweenPath::Find(object->engine(), pathName)) {
       s.points = path->nodes;
     } else {
       Log::Error("Tween path \"" + std::string(pathName) + "\" was not found.");
     }
-  }
-  return TweenBuilder(std::move(s));
+  });
 }
 TweenBuilder scaleTo(GameObject* object, Vector3 scale) {
   return WithTarget(object, TweenOp::ScaleTo, scale);
@@ -706,20 +697,16 @@ TweenBuilder rotateAdd(GameObject* object, Vector3 degrees) {
   return WithTarget(object, TweenOp::RotateAdd, degrees);
 }
 TweenBuilder fadeTo(GameObject* object, float alpha) {
-  TweenSpec s = Spec(object, TweenOp::Fade);
-  s.alpha = alpha;
-  return TweenBuilder(std::move(s));
+  return TweenBuilder(object, TweenOp::Fade, [&](TweenSpec& s) { s.alpha = alpha; });
 }
 TweenBuilder colorTo(GameObject* object, Color color) {
-  TweenSpec s = Spec(object, TweenOp::Color);
-  s.color = color;
-  return TweenBuilder(std::move(s));
+  return TweenBuilder(object, TweenOp::Color, [&](TweenSpec& s) { s.color = color; });
 }
 TweenBuilder volumeTo(GameObject* object, VolumeControl* source, float volume) {
-  TweenSpec s = Spec(object, TweenOp::Volume);
-  s.volumeSource = source;
-  s.alpha = volume;
-  return TweenBuilder(std::move(s));
+  return TweenBuilder(object, TweenOp::Volume, [&](TweenSpec& s) {
+    s.volumeSource = source;
+    s.alpha = volume;
+  });
 }
 TweenBuilder volumeTo(GameObject* object, float volume) {
   return volumeTo(object, nullptr, volume);

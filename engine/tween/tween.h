@@ -85,7 +85,14 @@ struct TweenHandle {
 // A tween being described; nothing runs until start().
 class [[nodiscard]] TweenBuilder {
  public:
-  explicit TweenBuilder(TweenSpec spec) : spec_(std::move(spec)) {}
+  // Filled in place: a launch starts tweens by the hundred, and a spec with
+  // its three callbacks is dear to move.
+  template <class Fill>
+  TweenBuilder(GameObject* object, TweenOp op, Fill&& fill) {
+    spec_.object = object;
+    spec_.op = op;
+    fill(spec_);
+  }
 
   TweenBuilder& name(std::string n);
   TweenBuilder& time(float seconds);
@@ -116,7 +123,8 @@ class [[nodiscard]] TweenBuilder {
   const TweenSpec& spec() const { return spec_; }
 
  private:
-  TweenCallback Make(GameObject* target, bool hasTarget, std::string method, Value param);
+  TweenBuilder& Set(TweenCallback& cb, GameObject* target, bool hasTarget, std::string&& method,
+                    Value&& param);
   TweenSpec spec_;
 };
 
@@ -178,7 +186,13 @@ class TweenSystem : public EngineService {
   // Ended their wait this frame; they join tweens_ in start order after it.
   std::vector<std::unique_ptr<Running>> woken_;
   std::vector<std::unique_ptr<Running>> merged_;  // kept for its room
-  std::vector<Tintable*> tintScratch_;            // Begin's, kept for its room
+  // A tintable component, by its handle: empty once the component is gone.
+  struct HeldTint {
+    Ref<Component> owner;
+    Tintable* tint = nullptr;
+    Tintable* get() const { return owner ? tint : nullptr; }
+  };
+  std::vector<HeldTint> tintScratch_;  // Begin's, kept for its room
   uint64_t nextId_ = 1;
   int ticking_ = 0;
   // A tween ended since the last sweep: most frames none does.
