@@ -3,6 +3,8 @@
 // allocations, game time over wall time; then scene loads, the play-through
 // and the runner's memory over repeated loads. One line per figure.
 //   pb_scene_bench [--scenarios DIR] [--loads N] [--only SCENE] [--frames FILE]
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "bench/main_roads.h"
 #include "content/register_content.h"
 #include "engine/core/log.h"
+#include "engine/platform/resident_heap.h"
 
 namespace pb::bench {
 namespace {
@@ -25,13 +28,22 @@ using Clock = std::chrono::steady_clock;
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
 // Marks the start of every frame; a frame's cost is the time to the next
-// mark, runner work between steps included.
+// mark, runner work between steps included, the mark's own counting not.
 class TimingBackend : public HeadlessBackend {
  public:
   TimingBackend() {
-    micros_.reserve(1 << 20);
-    allocations_.reserve(1 << 20);
+    // Room for a long road; more than that would eat the programs' heap
+    // reserve.
+    micros_.reserve(1 << 15);
+    allocations_.reserve(1 << 15);
+    faults_.reserve(1 << 15);
   }
   void PollInput(Engine& engine) override {
     Mark();
@@ -40,22 +52,26 @@ class TimingBackend : public HeadlessBackend {
   void Mark() {
     auto now = Clock::now();
     uint64_t count = Allocations();
+    long faults = PageFaults();
     if (started_) {
       micros_.push_back(Micros(now - last_));
       allocations_.push_back(double(count - lastCount_));
+      faults_.push_back(double(faults - lastFaults_));
     }
     started_ = true;
-    last_ = now;
     lastCount_ = Allocations();
+    lastFaults_ = PageFaults();
+    last_ = Clock::now();
   }
   // The frames from here on stand alone: time between runs is not a frame.
   void Restart() { started_ = false; }
-  std::vector<double> micros_, allocations_;
+  std::vector<double> micros_, allocations_, faults_;
 
  private:
   bool started_ = false;
   Clock::time_point last_;
   uint64_t lastCount_ = 0;
+  long lastFaults_ = 0;
 };
 
 double Mean(const std::vector<double>& v) {
@@ -87,13 +103,16 @@ long ResidentKilobytes() {
 
 struct SceneFigures {
   double median = 0, p99 = 0, allocMedian = 0, allocMean = 0, speed = 0, loadMicros = 0;
+  double faultsMax = 0;  // page faults in the worst frame
 };
 
-// One line a frame: wall microseconds and allocations (for finding spikes).
+// One line a frame: wall microseconds, allocations and page faults (for
+// finding spikes).
 void WriteFrames(const std::string& file, const TimingBackend& timing) {
   std::ofstream out(file);
   for (size_t i = 0; i < timing.micros_.size(); ++i)
-    out << i << ' ' << timing.micros_[i] << ' ' << timing.allocations_[i] << '\n';
+    out << i << ' ' << timing.micros_[i] << ' ' << timing.allocations_[i] << ' '
+        << timing.faults_[i] << '\n';
 }
 
 bool PlayScene(const MainRoad& road, const std::string& dir, const std::string& framesFile,
@@ -125,6 +144,8 @@ bool PlayScene(const MainRoad& road, const std::string& dir, const std::string& 
   out.p99 = Quantile(steady, 0.99);
   out.allocMedian = Quantile(allocs, 0.5);
   out.allocMean = Mean(allocs);
+  for (size_t i = std::min<size_t>(timing.faults_.size(), 10); i < timing.faults_.size(); ++i)
+    out.faultsMax = std::max(out.faultsMax, timing.faults_[i]);
   out.speed = runner.engine().time().time / wall;
   // Scene loads as at start-up, with the first frame: Start preloads the clips.
   std::vector<double> loads;
@@ -154,8 +175,8 @@ int Main(int argc, char** argv) {
   RegisterContent();
   Log::SetEcho(false);
 
-  std::printf("%-10s %7s %7s %7s %7s %8s %8s\n", "scene", "med_us", "p99_us", "alloc_m", "alloc_a",
-              "speed_x", "load_ms");
+  std::printf("%-10s %7s %7s %7s %7s %7s %8s %8s\n", "scene", "med_us", "p99_us", "alloc_m",
+              "alloc_a", "flt_max", "speed_x", "load_ms");
   double busiestMedian = 0, busiestP99 = 0, busiestAllocs = 0, worstLoad = 0;
   std::string busiest, slowestLoad;
   bool ok = true;
@@ -166,8 +187,8 @@ int Main(int argc, char** argv) {
       ok = false;
       continue;
     }
-    std::printf("%-10s %7.1f %7.1f %7.0f %7.1f %8.0f %8.2f\n", road.scene.c_str(), f.median, f.p99,
-                f.allocMedian, f.allocMean, f.speed, f.loadMicros / 1000);
+    std::printf("%-10s %7.1f %7.1f %7.0f %7.1f %7.0f %8.0f %8.2f\n", road.scene.c_str(), f.median,
+                f.p99, f.allocMedian, f.allocMean, f.faultsMax, f.speed, f.loadMicros / 1000);
     if (f.median > busiestMedian) {
       busiestMedian = f.median;
       busiestP99 = f.p99;
@@ -231,4 +252,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace pb::bench
 
-int main(int argc, char** argv) { return pb::bench::Main(argc, argv); }
+int main(int argc, char** argv) {
+  pb::KeepHeapResident();  // as the programs do
+  return pb::bench::Main(argc, argv);
+}

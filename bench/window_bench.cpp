@@ -28,6 +28,7 @@
 #include "engine/backend/sdl/draw_list_painter.h"
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/core/log.h"
+#include "engine/platform/resident_heap.h"
 
 namespace pb::bench {
 namespace {
@@ -218,4 +219,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace pb::bench
 
-int main(int argc, char** argv) { return pb::bench::Main(argc, argv); }
+int main(int argc, char** argv) {
+  pb::KeepHeapResident();  // as the programs do
+  return pb::bench::Main(argc, argv);
+}

@@ -5,8 +5,10 @@
 #include "app/runner/runner.h"
 #include "content/register_content.h"
 #include "engine/core/scene_registry.h"
+#include "engine/platform/resident_heap.h"
 
 int main(int argc, char** argv) {
+  pb::KeepHeapResident();
   std::string error;
   auto options = pb::runner::ParseOptions(argc, argv, error);
   if (!options) {

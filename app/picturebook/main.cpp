@@ -1,8 +1,10 @@
 #include <iostream>
 
 #include "app/picturebook/picturebook_app.h"
+#include "engine/platform/resident_heap.h"
 
 int main(int argc, char** argv) {
+  pb::KeepHeapResident();
   std::string error;
   auto options = pb::app::ParseOptions(argc, argv, error);
   if (!options) {
