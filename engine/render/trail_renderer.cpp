@@ -27,6 +27,10 @@ void TrailRenderer::Record(double now, bool any) {
   const Vector3 here = t.position();
   if (!any) {
     firstBirth_ = now;
+    // Room for a moving trail's points at the frame rate, made once: grown
+    // a point at a time it was remade seven times in its first frames.
+    if (points_.capacity() == 0)
+      points_.reserve(size_t(std::clamp(double(time) / Engine::kFixedStep, 1.0, 256.0)) + 1);
   } else {
     // Pushed a frame or more ago, the last point is read in place: its line
     // is the one the next point goes to.
