@@ -143,18 +143,19 @@ void Engine::OnHierarchyChanged(GameObject& root) {
 // subtree before its next sibling, as a recursive walk would go; the
 // snapshots' storage serves the whole walk rather than each object.
 void Engine::Refresh(GameObject& root) {
-  // An object just made under a parent has nothing to bring up or walk.
-  if (root.components_.empty() && root.transform().children().empty()) {
-    for (auto* s : serviceOrder_) s->OnActiveChanged(root);
-    return;
-  }
+  // The root is walked from here and only children wait in `pending`: a
+  // leaf, as every object just made under a parent is, allocates nothing.
   std::vector<Ref<GameObject>> pending;
-  pending.emplace_back(&root);
   std::vector<Ref<Component>> comps;
-  while (!pending.empty()) {
-    GameObject* object = pending.back().get();
-    pending.pop_back();
-    if (!object) continue;
+  auto next = [&pending]() -> GameObject* {
+    while (!pending.empty()) {
+      GameObject* object = pending.back().get();
+      pending.pop_back();
+      if (object) return object;
+    }
+    return nullptr;
+  };
+  for (GameObject* object = &root; object; object = next()) {
     bool active = object->activeInHierarchy();
     // Copy first: hooks may add components or children.
     comps.clear();
