@@ -72,7 +72,10 @@ GameObject* Engine::CreateObject(std::string name, GameObject* parent) {
   raw->sequence_ = nextSequence_++;
   objects_.push_back(std::move(object));
   objectSequences_.push_back(raw->sequence_);
-  if (parent) raw->transform().SetParent(&parent->transform(), false);
+  // Nothing has looked at the new object and it has nothing to bring to
+  // life, so what the engine keeps of who is live still holds: a stream of
+  // objects made under a holder would otherwise have every tween look again.
+  if (parent) raw->transform().AttachFresh(parent->transform());
   return raw;
 }
 

@@ -108,6 +108,11 @@ class Transform {
   friend class GameObject;
   friend class Engine;
   void Detach();
+  // Puts a transform no one has read yet under a parent, as its last child.
+  void AttachFresh(Transform& parent) {
+    parent_ = &parent;
+    parent.children_.push_back(this);
+  }
   // A stale transform has only stale children, so marking stops at one.
   // Setters call it only for a value that differs in some bit: a camera or
   // holder put back where it is every frame moves nothing under it.

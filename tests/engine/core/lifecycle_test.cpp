@@ -65,7 +65,14 @@ TEST_F(LifecycleTest, RuntimeAddWakesInsideTheCallAndStartsNextFrame) {
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
   auto* parent = engine.CreateObject("P");
   parent->SetActive(false);
+  parent->transform().SetPosition({4, 0, 0});
+  // Nothing anyone kept about who is live can change by a new object.
+  const uint64_t seen = engine.liveVersion();
   auto* child = engine.CreateObject("C", parent);
+  EXPECT_EQ(engine.liveVersion(), seen);
+  EXPECT_EQ(child->transform().parent(), &parent->transform());
+  EXPECT_EQ(parent->transform().GetChild(0), &child->transform());
+  EXPECT_EQ(child->transform().position(), (Vector3{4, 0, 0}));
   child->AddComponent<Recorder>();
   engine.Step(1.0 / 60);
   EXPECT_TRUE(Journal().empty());
