@@ -94,7 +94,7 @@ void Build(Engine& e) {
   GameObject* comet = Box(e, "Comet", {0, 100}, {60, 60}, 14)->gameObject();
   comet->AddComponent<FixtureOrbit>();
   auto* trail = e.CreateObject("Tail", comet)->AddComponent<TrailRenderer>();
-  trail->time = 0.8f;
+  trail->SetTime(0.8f);
   trail->startWidth = 24;
   trail->endWidth = 2;
   trail->startColor = {1, 0.9f, 0.4f, 1};

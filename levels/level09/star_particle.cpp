@@ -12,7 +12,7 @@ void StarParticle::Init(Renderer* body, Color trailStart, Color trailEnd) {
   body_ = body;
   GameObject* child = engine().CreateObject("Trail", gameObject());
   auto* t = child->AddComponent<TrailRenderer>();
-  t->time = kTrailSeconds;
+  t->SetTime(kTrailSeconds);
   t->startWidth = t->endWidth = kTrailWidth;
   t->startColor = trailStart;
   t->endColor = trailEnd;

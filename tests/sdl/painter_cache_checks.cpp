@@ -162,7 +162,7 @@ TEST_F(PainterOnASurface, AHalfTransparentTurnedBoxBlendsAfterAnOpaqueOne) {
 // middle (its oldest point, `age` seconds old) to 125 right (new).
 TrailRenderer* AddTrail(Engine& engine, int order, Color start, Color end, double age = 1) {
   auto* trail = engine.CreateObject("Trail")->AddComponent<TrailRenderer>();
-  trail->time = 10;
+  trail->SetTime(10);
   trail->startWidth = trail->endWidth = 160;
   trail->startColor = start;
   trail->endColor = end;

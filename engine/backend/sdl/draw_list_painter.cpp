@@ -358,8 +358,9 @@ void SdlPainter::DrawTrail(TrailRenderer& trail, double now) {
   // Faded out, it would change no pixel (a spent star's trail lingers so).
   if (ToSdl(tint).a == 0) return;
   float ppu = view_->pixelsPerUnit();
+  const double time = trail.time();
   auto along = [&](const TrailRenderer::Point& p) {
-    return trail.time > 0 ? Mathf::Clamp01(float((now - p.birth) / trail.time)) : 0.0f;
+    return time > 0 ? Mathf::Clamp01(float((now - p.birth) / time)) : 0.0f;
   };
   auto halfWidth = [&](float f) {
     return std::max(0.5f, Mathf::Lerp(trail.startWidth, trail.endWidth, f) * ppu / 2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -78,7 +79,7 @@ class TrailRendererTest : public ::testing::Test {
 };
 
 TEST_F(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
-  t->time = 0.45f;
+  t->SetTime(0.45f);
   for (int i = 0; i < 10; ++i) {
     o->transform().SetPosition({float(i) * 10, 0, 0});
     engine.Step(0.1);
@@ -86,10 +87,10 @@ TEST_F(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
   // Points younger than 0.45 s: the last five positions.
   EXPECT_EQ(t->positionCount(), 5);
   EXPECT_NEAR(t->bounds().size().x, 40, 1e-3);
-  t->emitting = false;
+  t->SetEmitting(false);
   engine.RunSeconds(0.6, 0.1);
   EXPECT_EQ(t->positionCount(), 0);
-  t->emitting = true;
+  t->SetEmitting(true);
   engine.Step(0.1);
   EXPECT_EQ(t->positionCount(), 1);
   t->Clear();
@@ -99,8 +100,8 @@ TEST_F(TrailRendererTest, KeepsPositionsForItsTimeWhileEmitting) {
 // A long trail loses its oldest point each sample; what is left is always
 // the last second, oldest first, and the bounds cover only that.
 TEST_F(TrailRendererTest, PointsExpireOneAtATimeFromTheFront) {
-  t->time = 1;
-  t->minVertexDistance = 0;
+  t->SetTime(1);
+  t->SetMinVertexDistance(0);
   for (int i = 0; i < 40; ++i) {
     o->transform().SetPosition({float(i), 0, 0});
     const double now = i * 0.25;  // exact in binary
@@ -116,8 +117,8 @@ TEST_F(TrailRendererTest, PointsExpireOneAtATimeFromTheFront) {
 // At rest a trail adds nothing and its points only age; moved again, it
 // measures from its last point; a shorter time counts from the next sample.
 TEST_F(TrailRendererTest, AtRestItOnlyAgesAndMovedItMeasuresFromItsLastPoint) {
-  t->time = 1;
-  t->minVertexDistance = 1;
+  t->SetTime(1);
+  t->SetMinVertexDistance(1);
   auto sampleAt = [&](float x, double now) {
     o->transform().SetPosition({x, 0, 0});
     t->Sample(now);
@@ -129,7 +130,7 @@ TEST_F(TrailRendererTest, AtRestItOnlyAgesAndMovedItMeasuresFromItsLastPoint) {
   EXPECT_EQ(sampleAt(5.5f, 0.75), 2);  // half a step from the last point
   EXPECT_EQ(sampleAt(5.5f, 1), 1);     // the first point's second is up
   EXPECT_EQ(t->points().front().birth, 0.25);
-  t->time = 0.5;
+  t->SetTime(0.5);
   EXPECT_EQ(sampleAt(5.5f, 1), 1);  // 0.25 is past it; a point here begins anew
   EXPECT_EQ(t->points().front().birth, 1);
   EXPECT_EQ(sampleAt(6.4f, 1.25), 1);
@@ -137,9 +138,62 @@ TEST_F(TrailRendererTest, AtRestItOnlyAgesAndMovedItMeasuresFromItsLastPoint) {
   EXPECT_EQ(t->points().back().position, (Vector3{6.6f, 0, 0}));
 }
 
+// The engine samples each started, enabled trail once a frame, whatever
+// comes and goes around it: a trail switched off keeps its points and its
+// settings, others leaving before it or after it take nothing of its own.
+TEST(TrailSamplingTest, EachTrailKeepsItsOwnAsOthersComeAndGo) {
+  Engine engine;
+  struct Tail {
+    GameObject* object;
+    TrailRenderer* trail;
+    float speed;
+  };
+  std::vector<Tail> tails;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* o = engine.CreateObject("Tail" + std::to_string(i));
+    auto* trail = o->AddComponent<TrailRenderer>();
+    trail->SetTime(10);
+    trail->SetMinVertexDistance(0);
+    tails.push_back({o, trail, float(i + 1)});
+  }
+  auto frames = [&](int n) {
+    for (int f = 0; f < n; ++f) {
+      for (Tail& t : tails)
+        if (t.object) t.object->transform().Translate({t.speed, 0, 0});
+      engine.Step(0.1);
+    }
+  };
+  // Sampled from the frame after it was added, as its first update would be.
+  engine.Step(0.1);
+  ASSERT_EQ(tails[0].trail->positionCount(), 1);
+  frames(3);
+  tails[0].trail->SetEnabled(false);  // the last one takes its place
+  tails[3].trail->SetTime(0.25f);
+  frames(2);
+  engine.Destroy(tails[1].object);
+  tails[1].object = nullptr;
+  frames(2);
+  tails[0].trail->SetEnabled(true);
+  tails[0].trail->SetMinVertexDistance(100);  // set while sampled, kept
+  frames(2);
+
+  EXPECT_EQ(tails[0].trail->positionCount(), 4);  // off for four frames, then too near
+  EXPECT_EQ(tails[0].trail->minVertexDistance(), 100);
+  EXPECT_EQ(tails[0].trail->time(), 10);
+  EXPECT_EQ(tails[2].trail->positionCount(), 10);
+  EXPECT_EQ(tails[3].trail->positionCount(), 3);  // a quarter of a second: this frame and two
+  EXPECT_EQ(tails[3].trail->time(), 0.25f);
+  for (int i : {2, 3}) {
+    auto points = tails[size_t(i)].trail->points();
+    EXPECT_EQ(points.back().position, tails[size_t(i)].object->transform().position());
+    EXPECT_NEAR(points.back().position.x - points.front().position.x,
+                tails[size_t(i)].speed * float(points.size() - 1), 1e-4);
+  }
+}
+
 // Sampled with times that go back, only the points past their time go.
 TEST_F(TrailRendererTest, TimesOutOfOrderDropExactlyTheExpiredPoints) {
-  t->time = 1;
+  t->SetTime(1);
   const double births[] = {5, 2, 6, 1};
   for (int i = 0; i < 4; ++i) {
     o->transform().SetPosition({float(i) * 10, 0, 0});
@@ -155,7 +209,7 @@ TEST_F(TrailRendererTest, TimesOutOfOrderDropExactlyTheExpiredPoints) {
 // Dropping out of order can take the last point a trail rested on: it then
 // measures from the new last point.
 TEST_F(TrailRendererTest, ARestEndsWhenTheLastPointIsDroppedOutOfOrder) {
-  t->time = 1;
+  t->SetTime(1);
   o->transform().SetPosition({0, 0, 0});
   t->Sample(6);
   o->transform().SetPosition({10, 0, 0});
@@ -174,16 +228,16 @@ TEST_F(TrailRendererTest, ARestEndsWhenTheLastPointIsDroppedOutOfOrder) {
 TEST_F(TrailRendererTest, KeepsWhatDroppingAndPushingAfreshKeeps) {
   std::mt19937 rng(7);
   auto pick = [&](unsigned n) { return rng() % n; };
-  t->time = 0.5f;
-  t->minVertexDistance = 1;
+  t->SetTime(0.5f);
+  t->SetMinVertexDistance(1);
   std::vector<TrailRenderer::Point> model;
   double now = 10;
   Vector3 at{};
   for (int step = 0; step < 4000; ++step) {
     switch (pick(40)) {
       case 0: now -= 0.3; break;
-      case 1: t->time = pick(2) ? 0.2f : 0.7f; break;
-      case 2: t->emitting = !t->emitting; break;
+      case 1: t->SetTime(pick(2) ? 0.2f : 0.7f); break;
+      case 2: t->SetEmitting(!t->emitting()); break;
       case 3:
         t->Clear();
         model.clear();
@@ -195,8 +249,8 @@ TEST_F(TrailRendererTest, KeepsWhatDroppingAndPushingAfreshKeeps) {
     at.x += moves[pick(4)];
     o->transform().SetPosition(at);
     t->Sample(now);
-    std::erase_if(model, [&](auto& p) { return now - p.birth >= double(t->time); });
-    if (t->emitting && (model.empty() || Vector3::Distance(model.back().position, at) >= 1))
+    std::erase_if(model, [&](auto& p) { return now - p.birth >= double(t->time()); });
+    if (t->emitting() && (model.empty() || Vector3::Distance(model.back().position, at) >= 1))
       model.push_back({at, now});
     ASSERT_EQ(t->positionCount(), int(model.size())) << "step " << step;
     for (size_t i = 0; i < model.size(); ++i) {
@@ -261,8 +315,8 @@ TEST(TrailRendererRestTest, AfterARestEveryKindOfChangeIsRecordedAsAFullRead) {
       TrailTree a = MakeTrailTree(engine, tailAt);
       TrailTree full = MakeTrailTree(engine, tailAt);  // read through its matrix only
       auto* trail = a.tail->AddComponent<TrailRenderer>();
-      trail->time = 1;
-      trail->minVertexDistance = 0.5f;
+      trail->SetTime(1);
+      trail->SetMinVertexDistance(0.5f);
       std::vector<TrailRenderer::Point> expected;
       auto frame = [&] {
         engine.Step(0.1);
@@ -306,7 +360,7 @@ TEST(TrailRendererRestTest, ACopyOfATrailAtRestReadsItsOwnPlace) {
   star->transform().SetPosition({1, 1, 0});
   auto* tail = engine.CreateObject("Tail", star);
   auto* trail = tail->AddComponent<TrailRenderer>();
-  trail->time = 5;
+  trail->SetTime(5);
   for (int i = 0; i < 3; ++i) engine.Step(0.1);
   ASSERT_EQ(trail->positionCount(), 1);
 
