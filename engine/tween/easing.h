@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -6,7 +7,7 @@ namespace pb {
 
 // The standard easing curves. Each maps the share of the time gone (0..1) to
 // the share of the change done.
-enum class Ease {
+enum class Ease : uint8_t {
   Linear,
   Spring,
   InQuad,

@@ -127,24 +127,34 @@ TweenHandle TweenBuilder::start() {
 // first, then the curve and fades, then the TweenSpec's own
 // leading fields (kind, easing, loop, delay, time, space) and the object,
 // so that a step reads the front of it and little else.
-struct TweenSystem::Running {
-  explicit Running(TweenSpec&& s) : spec(std::move(s)) {}
+// What a step reads lies on the first line, with the spec's own fields that
+// it needs copied there; a path's curve and the move's ends on the next:
+// hundreds of tweens step a frame, each on its own.
+struct alignas(64) TweenSystem::Running {
+  // Kept ones are remade in place, so nothing here may throw.
+  explicit Running(TweenSpec&& s) noexcept
+      : op(s.op), ease(s.ease), loop(s.loop), local(s.local), spec(std::move(s)) {}
   uint64_t id = 0;
-  bool dead = false;
-  bool started = false;
-  bool reverse = false;    // the way back of a ping-pong
-  bool hasUpdate = false;  // an update callback is set
   // The object as last looked at, through spec.object: while the engine's
   // live version stays at seenAt, nothing was freed, marked for
   // destruction, activated, deactivated or re-parented, so it is still
   // there and as active as it was. Read only while that holds.
-  mutable bool seenActive = false;
-  float duration = 0;
-  float lastEased = 0;  // relative kinds apply the change since the last step
   mutable uint64_t seenAt = kNeverSeen;
   mutable GameObject* seenObject = nullptr;  // null: gone or going
   double elapsed = 0;    // time spent active, delay included
   double cycleTime = 0;  // time into the current run
+  float duration = 0;
+  float lastEased = 0;  // relative kinds apply the change since the last step
+  const TweenOp op;
+  const Ease ease;
+  const LoopType loop;
+  const std::optional<bool> local;  // unset: the kind's own default
+  bool dead = false;
+  bool started = false;
+  bool reverse = false;    // the way back of a ping-pong
+  bool hasUpdate = false;  // an update callback is set
+  mutable bool seenActive = false;
+  Vector3 start, end;
   PathCurve curve;
   template <class V>
   struct Tinted {
@@ -153,7 +163,6 @@ struct TweenSystem::Running {
   };
   std::vector<Tinted<float>> fades;
   TweenSpec spec;
-  Vector3 start, end;
   std::vector<Tinted<Color>> colors;
   Ref<VolumeControl> volume;
   float volumeStart = 0;
@@ -190,7 +199,7 @@ TweenHandle TweenSystem::Start(TweenSpec&& spec) {
   }
   if (!(spec.time >= 0)) spec.time = 0;
   if (!(spec.delay >= 0)) spec.delay = 0;
-  auto t = std::make_unique<Running>(std::move(spec));
+  std::unique_ptr<Running> t = MakeRunning(std::move(spec));
   t->id = nextId_++;
   t->hasUpdate = !t->spec.onUpdate.method.empty();
   TweenHandle handle{t->id};
@@ -334,10 +343,10 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
 void TweenSystem::Apply(Running& t, GameObject& object, float e) {
   const TweenSpec& s = t.spec;
   Transform& tr = object.transform();
-  bool local = s.local.value_or(false);
+  bool local = t.local.value_or(false);
   float step = e - t.lastEased;
   t.lastEased = e;
-  switch (s.op) {
+  switch (t.op) {
     case TweenOp::Value:
       break;
     case TweenOp::MoveTo: {
@@ -346,7 +355,7 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
       break;
     }
     case TweenOp::MoveBy:
-      tr.Translate(s.target * step, s.local.value_or(true) ? Space::Self : Space::World);
+      tr.Translate(s.target * step, t.local.value_or(true) ? Space::Self : Space::World);
       break;
     case TweenOp::MoveAdd:
       if (local) {
@@ -372,8 +381,8 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
     }
     case TweenOp::RotateBy:
     case TweenOp::RotateAdd: {
-      Vector3 amount = s.op == TweenOp::RotateBy ? s.target * 360.0f : s.target;
-      tr.Rotate(amount * step, s.local.value_or(true) ? Space::Self : Space::World);
+      Vector3 amount = t.op == TweenOp::RotateBy ? s.target * 360.0f : s.target;
+      tr.Rotate(amount * step, t.local.value_or(true) ? Space::Self : Space::World);
       break;
     }
     case TweenOp::Fade:
@@ -396,7 +405,7 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
   }
   if (!t.hasUpdate) return;  // no copy of the argument for nobody
   Value arg = s.onUpdate.param;
-  if (s.op == TweenOp::Value) {
+  if (t.op == TweenOp::Value) {
     Vector3 v = Vector3::LerpUnclamped(t.start, t.end, e);
     arg = s.vectorValue ? Value(v) : Value(v.x);
   }
@@ -429,7 +438,7 @@ void TweenSystem::Step(Running& t, GameObject& object) {
   while (Alive(t) && t.cycleTime >= t.duration) {
     Apply(t, object, t.reverse ? 0.0f : 1.0f);  // the exact end value
     if (!Alive(t)) return;
-    if (t.spec.loop == LoopType::None) {
+    if (t.loop == LoopType::None) {
       Kill(t);
       Call(t, t.spec.onComplete, t.spec.onComplete.param);
       return;
@@ -438,12 +447,12 @@ void TweenSystem::Step(Running& t, GameObject& object) {
     if (!Alive(t)) return;
     if (t.duration <= 0 || ++rounds > 1000) {
       t.cycleTime = 0;
-      if (t.spec.loop == LoopType::PingPong) t.reverse = !t.reverse;
-      if (t.spec.loop == LoopType::Loop) t.lastEased = 0;
+      if (t.loop == LoopType::PingPong) t.reverse = !t.reverse;
+      if (t.loop == LoopType::Loop) t.lastEased = 0;
       return;
     }
     t.cycleTime -= t.duration;
-    if (t.spec.loop == LoopType::PingPong) {
+    if (t.loop == LoopType::PingPong) {
       t.reverse = !t.reverse;
     } else {
       t.lastEased = 0;  // relative kinds go round again from here
@@ -452,7 +461,7 @@ void TweenSystem::Step(Running& t, GameObject& object) {
   if (!Alive(t)) return;
   float share = float(t.cycleTime / t.duration);
   if (t.reverse) share = 1 - share;
-  Apply(t, object, Evaluate(t.spec.ease, share));
+  Apply(t, object, Evaluate(t.ease, share));
 }
 
 // Out of line: the engine changed since the last look. False when the
@@ -549,14 +558,43 @@ void TweenSystem::Kill(Waiting& w) {
 
 void TweenSystem::Sweep() {
   if (ticking_ > 0 || !sweepDue_) return;
-  std::erase_if(tweens_, [](const std::unique_ptr<Running>& t) { return t->dead; });
+  size_t kept = 0;
+  for (size_t i = 0; i < tweens_.size(); ++i) {
+    if (tweens_[i]->dead) {
+      Retire(std::move(tweens_[i]));
+    } else if (kept++ != i) {
+      tweens_[kept - 1] = std::move(tweens_[i]);
+    }
+  }
+  tweens_.resize(kept);
   // Waits end a few a frame, each sweep would move the rest: only once half
   // have ended are they taken out.
   if (waitsEnded_ * 2 >= waiting_.size()) {
+    for (Waiting& w : waiting_)
+      if (w.dead && w.tween) Retire(std::move(w.tween));
     std::erase_if(waiting_, [](const Waiting& w) { return w.dead; });
     waitsEnded_ = 0;
   }
   sweepDue_ = false;
+}
+
+// A stream of launches starts and ends hundreds of tweens a second, each as
+// big as its spec: the ended are kept, blank, and remade in place.
+std::unique_ptr<TweenSystem::Running> TweenSystem::MakeRunning(TweenSpec&& spec) {
+  if (spare_.empty()) return std::make_unique<Running>(std::move(spec));
+  std::unique_ptr<Running> t = std::move(spare_.back());
+  spare_.pop_back();
+  std::destroy_at(t.get());
+  std::construct_at(t.get(), std::move(spec));
+  return t;
+}
+
+// Blank, it holds nothing of the tween it was: no handle, callback or room.
+void TweenSystem::Retire(std::unique_ptr<Running> t) {
+  TweenSpec blank;
+  std::destroy_at(t.get());
+  std::construct_at(t.get(), std::move(blank));
+  spare_.push_back(std::move(t));
 }
 
 // Every tween not yet ended, wherever it is kept.
@@ -577,6 +615,8 @@ void TweenSystem::OnObjectDestroyed(GameObject& object) {
 
 void TweenSystem::OnSceneUnloaded() {
   KillWhere([](const Running&) { return true; });
+  // The next scene keeps as many as it needs.
+  spare_.clear();
 }
 
 namespace {
@@ -608,7 +648,7 @@ void TweenSystem::StopByName(GameObject* object, std::string_view name, bool inc
 
 void TweenSystem::StopByKind(GameObject* object, TweenKind kind, bool includeChildren) {
   StopWhere(object, includeChildren,
-            [kind](const Running& t) { return KindOf(t.spec.op) == kind; });
+            [kind](const Running& t) { return KindOf(t.op) == kind; });
 }
 
 bool TweenSystem::IsRunning(TweenHandle handle) const {

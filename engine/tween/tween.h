@@ -23,9 +23,9 @@ enum class TweenKind { Value, Move, Scale, Rotate, Fade, Color, Volume };
 
 // None ends after one run; Loop starts again from the start; PingPong runs
 // back and forth and never ends by itself.
-enum class LoopType { None, Loop, PingPong };
+enum class LoopType : uint8_t { None, Loop, PingPong };
 
-enum class TweenOp {
+enum class TweenOp : uint8_t {
   Value,
   MoveTo,
   MoveBy,
@@ -176,6 +176,8 @@ class TweenSystem : public EngineService {
   void Kill(Waiting& w);
   void TakeInWoken();
   void Sweep();
+  std::unique_ptr<Running> MakeRunning(TweenSpec&& spec);
+  void Retire(std::unique_ptr<Running> t);
 
   Engine& engine_;
   // Begun or beginning at their first step, in the order they were started.
@@ -186,6 +188,7 @@ class TweenSystem : public EngineService {
   // Ended their wait this frame; they join tweens_ in start order after it.
   std::vector<std::unique_ptr<Running>> woken_;
   std::vector<std::unique_ptr<Running>> merged_;  // kept for its room
+  std::vector<std::unique_ptr<Running>> spare_;   // ended, blank, for reuse
   // A tintable component, by its handle: empty once the component is gone.
   struct HeldTint {
     Ref<Component> owner;

@@ -336,6 +336,39 @@ TEST_F(TweenTest, TweenOnAnInactiveObjectWaitsAndBadArgumentsAreReported) {
   EXPECT_TRUE(log.Contains("bogus"));
 }
 
+// Tweens started after others ended or were stopped take nothing of them:
+// no callback, curve, tinted component or time.
+TEST_F(TweenTest, TweensStartedAfterOthersEndedCarryNothingOfThem) {
+  auto* tint = object->AddComponent<TestTint>();
+  tween::moveAlongPath(object, std::vector<Vector3>{{0, 0, 0}, {30, 0, 0}, {30, 30, 0}})
+      .time(0.2f)
+      .onComplete("Done")
+      .start();
+  tween::fadeTo(object, 0).time(0.2f).start();
+  tween::scaleTo(object, {3, 3, 3}).delay(5).name("Later").onComplete("Done").start();
+  tween::StopByName(object, "Later");
+  engine.RunSeconds(0.3);
+  ASSERT_EQ(receiver->calls, (std::vector<std::string>{"Done"}));
+  ASSERT_EQ(tint->alpha, 0.0f);
+  tint->alpha = 0.5f;
+
+  GameObject* other = engine.CreateObject("Other");
+  auto* heard = other->AddComponent<Receiver>();
+  tween::moveTo(other, {5, 0, 0}).time(0.2f).start();
+  tween::valueTo(other, 0, 1).time(0.2f).onUpdate("OnValue").start();
+  tween::scaleTo(other, {2, 2, 2}).time(0.1f).start();
+  engine.RunSeconds(0.3);
+  EXPECT_EQ(other->transform().position(), (Vector3{5, 0, 0}));
+  EXPECT_EQ(other->transform().localScale(), (Vector3{2, 2, 2}));
+  ASSERT_FALSE(heard->values.empty());
+  EXPECT_EQ(heard->values.back(), 1.0f);
+  EXPECT_TRUE(heard->calls.empty());
+  EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Done"}));
+  EXPECT_EQ(tint->alpha, 0.5f);
+  EXPECT_EQ(object->transform().localScale(), (Vector3{1, 1, 1}));
+  EXPECT_EQ(tween::Count(object) + tween::Count(other), 0);
+}
+
 TEST_F(TweenTest, SceneUnloadEndsEveryTween) {
   SceneRegistry::RegisterScene("TweenEmpty", [](Engine&) {});
   tween::moveTo(object, {10, 0, 0}).start();
