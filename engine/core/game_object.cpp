@@ -35,6 +35,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->owner_ = this;
   raw->engine_ = &engine_;
+  // Most objects have a few: room for them at once, not grown one by one.
+  if (components_.capacity() == 0) components_.reserve(4);
   components_.push_back(std::move(component));
   engine_.OnComponentAdded(*raw);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/volume_control.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/render/tintable.h"
 
 namespace pb {
@@ -237,6 +238,16 @@ void TweenSystem::Call(const Running& t, const TweenCallback& cb, const Value& a
   target->SendMessage(cb.method, arg);
 }
 
+namespace {
+// Most of what a fade finds is a renderer: the class chain tells it without
+// the cross-cast's walk of the type tree, which a launch of hundreds pays
+// for every component of every star.
+Tintable* AsTintable(Component* c) {
+  if (auto* r = ComponentCast<Renderer>(c)) return r;
+  return dynamic_cast<Tintable*>(c);
+}
+}  // namespace
+
 // The start values are read here, when the delay is over.
 void TweenSystem::Begin(Running& t, GameObject& object) {
   const TweenSpec& s = t.spec;
@@ -300,7 +311,7 @@ void TweenSystem::Begin(Running& t, GameObject& object) {
       std::vector<HeldTint>& found = tintScratch_;
       found.clear();
       auto take = [&found](Component* c) {
-        if (auto* tint = ComponentCast<Tintable>(c)) found.push_back({c, tint});
+        if (auto* tint = AsTintable(c)) found.push_back({c, tint});
         return false;  // on to the next: every one is taken
       };
       if (s.includeChildren) {
@@ -432,10 +443,11 @@ void TweenSystem::BeginAndStep(Running& t, GameObject& object) {
   Step(t, object);
 }
 
+// Its callers have just found it alive; only a callback can end it here.
 void TweenSystem::Step(Running& t, GameObject& object) {
   // A looping tween of no length runs one round per frame rather than forever.
   int rounds = 0;
-  while (Alive(t) && t.cycleTime >= t.duration) {
+  while (t.cycleTime >= t.duration) {
     Apply(t, object, t.reverse ? 0.0f : 1.0f);  // the exact end value
     if (!Alive(t)) return;
     if (t.loop == LoopType::None) {
@@ -458,10 +470,10 @@ void TweenSystem::Step(Running& t, GameObject& object) {
       t.lastEased = 0;  // relative kinds go round again from here
     }
   }
-  if (!Alive(t)) return;
   float share = float(t.cycleTime / t.duration);
   if (t.reverse) share = 1 - share;
-  Apply(t, object, Evaluate(t.ease, share));
+  // Streams of objects fly linear: that curve is told here, not called.
+  Apply(t, object, t.ease == Ease::Linear ? share : Evaluate(t.ease, share));
 }
 
 // Out of line: the engine changed since the last look. False when the
