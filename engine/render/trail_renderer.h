@@ -58,10 +58,12 @@ class TrailRenderer : public Renderer {
  private:
   friend class TrailSystem;
 
-  // What a frame's sample reads first, on one line: the system keeps these
-  // side by side for the trails it samples, hundreds a frame and most of
-  // them at rest, and the trail keeps its own while it is not sampled.
-  struct alignas(64) Sampling {
+  // What a frame's sample reads first, within a line's size: the system
+  // keeps these side by side for the trails it samples, hundreds a frame
+  // and most of them at rest, and the trail keeps its own while it is not
+  // sampled. Read in order, they need no alignment of their own, which
+  // would make every trail an over-aligned allocation.
+  struct Sampling {
     TrailRenderer* trail = nullptr;
     const Transform* transform = nullptr;
     // The first live point's birth, so that a trail whose first point is
@@ -81,6 +83,7 @@ class TrailRenderer : public Renderer {
     bool atRest = false;
     bool any = false;  // there are live points
   };
+  static_assert(sizeof(Sampling) <= 64);
 
   // The sampled trail's own, in the system while it samples it.
   Sampling& state();

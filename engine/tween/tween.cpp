@@ -556,7 +556,9 @@ void TweenSystem::TakeInWoken() {
 }
 
 void TweenSystem::Kill(Running& t) {
+  if (t.dead) return;
   t.dead = true;
+  ended_.push_back(&t);
   sweepDue_ = true;
 }
 
@@ -570,24 +572,36 @@ void TweenSystem::Kill(Waiting& w) {
 
 void TweenSystem::Sweep() {
   if (ticking_ > 0 || !sweepDue_) return;
-  size_t kept = 0;
-  for (size_t i = 0; i < tweens_.size(); ++i) {
-    if (tweens_[i]->dead) {
-      Retire(std::move(tweens_[i]));
-    } else if (kept++ != i) {
-      tweens_[kept - 1] = std::move(tweens_[i]);
+  // What ended lets go of what it held at once, where it lies; no callback
+  // runs now that could still read it.
+  for (Running* t : ended_) Blank(*t);
+  runsEnded_ += ended_.size();
+  ended_.clear();
+  // Runs and waits end a few a frame, and each sweep would move the rest:
+  // the ended are passed over where they lie until a quarter of the runs,
+  // or half of the waits, have ended.
+  if (runsEnded_ * 4 >= tweens_.size()) {
+    size_t kept = 0;
+    for (size_t i = 0; i < tweens_.size(); ++i) {
+      if (tweens_[i]->dead) {
+        spare_.push_back(std::move(tweens_[i]));
+      } else if (kept++ != i) {
+        tweens_[kept - 1] = std::move(tweens_[i]);
+      }
     }
+    tweens_.resize(kept);
+    runsEnded_ = 0;
   }
-  tweens_.resize(kept);
-  // Waits end a few a frame, each sweep would move the rest: only once half
-  // have ended are they taken out.
   if (waitsEnded_ * 2 >= waiting_.size()) {
-    for (Waiting& w : waiting_)
-      if (w.dead && w.tween) Retire(std::move(w.tween));
+    for (Waiting& w : waiting_) {
+      if (!w.dead || !w.tween) continue;
+      Blank(*w.tween);
+      spare_.push_back(std::move(w.tween));
+    }
     std::erase_if(waiting_, [](const Waiting& w) { return w.dead; });
     waitsEnded_ = 0;
   }
-  sweepDue_ = false;
+  sweepDue_ = runsEnded_ > 0 || waitsEnded_ > 0;
 }
 
 // A stream of launches starts and ends hundreds of tweens a second, each as
@@ -601,12 +615,13 @@ std::unique_ptr<TweenSystem::Running> TweenSystem::MakeRunning(TweenSpec&& spec)
   return t;
 }
 
-// Blank, it holds nothing of the tween it was: no handle, callback or room.
-void TweenSystem::Retire(std::unique_ptr<Running> t) {
+// Blank, it holds nothing of the tween it was (no handle, callback or
+// room) and stays ended.
+void TweenSystem::Blank(Running& t) {
   TweenSpec blank;
-  std::destroy_at(t.get());
-  std::construct_at(t.get(), std::move(blank));
-  spare_.push_back(std::move(t));
+  std::destroy_at(&t);
+  std::construct_at(&t, std::move(blank));
+  t.dead = true;
 }
 
 // Every tween not yet ended, wherever it is kept.

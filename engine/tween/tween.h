@@ -177,7 +177,7 @@ class TweenSystem : public EngineService {
   void TakeInWoken();
   void Sweep();
   std::unique_ptr<Running> MakeRunning(TweenSpec&& spec);
-  void Retire(std::unique_ptr<Running> t);
+  void Blank(Running& t);
 
   Engine& engine_;
   // Begun or beginning at their first step, in the order they were started.
@@ -185,10 +185,12 @@ class TweenSystem : public EngineService {
   // Waiting out a delay, in the order they were started: only counted down.
   std::vector<Waiting> waiting_;
   size_t waitsEnded_ = 0;  // of waiting_, not yet swept
+  size_t runsEnded_ = 0;   // of tweens_, not yet swept
   // Ended their wait this frame; they join tweens_ in start order after it.
   std::vector<std::unique_ptr<Running>> woken_;
   std::vector<std::unique_ptr<Running>> merged_;  // kept for its room
   std::vector<std::unique_ptr<Running>> spare_;   // ended, blank, for reuse
+  std::vector<Running*> ended_;  // since the last sweep, still holding their all
   // A tintable component, by its handle: empty once the component is gone.
   struct HeldTint {
     Ref<Component> owner;
@@ -198,7 +200,7 @@ class TweenSystem : public EngineService {
   std::vector<HeldTint> tintScratch_;  // Begin's, kept for its room
   uint64_t nextId_ = 1;
   int ticking_ = 0;
-  // A tween ended since the last sweep: most frames none does.
+  // Ended tweens are waiting to be taken out.
   bool sweepDue_ = false;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/engine/tween/tween_test_support.h"
 
@@ -367,6 +369,32 @@ TEST_F(TweenTest, TweensStartedAfterOthersEndedCarryNothingOfThem) {
   EXPECT_EQ(tint->alpha, 0.5f);
   EXPECT_EQ(object->transform().localScale(), (Vector3{1, 1, 1}));
   EXPECT_EQ(tween::Count(object) + tween::Count(other), 0);
+}
+
+// Tweens ending one a frame leave the others running in start order, however
+// long the ended ones lie among them before they are taken out.
+TEST_F(TweenTest, TweensEndingOneByOneLeaveTheOthersInStartOrder) {
+  std::vector<GameObject*> movers;
+  for (int i = 0; i < 12; ++i) {
+    movers.push_back(engine.CreateObject("Mover" + std::to_string(i)));
+    tween::moveTo(movers.back(), {1, 0, 0}).time((float(i) + 0.5f) * float(kStep)).start();
+  }
+  tween::valueTo(object, 0, 1).time(1).onUpdate("OnValue").start();
+  Frames(6);
+  // Two on one object: the later started is applied last in every frame.
+  tween::moveTo(object, {0, 5, 0}).time(0.5f).ease(Ease::Linear).start();
+  tween::moveTo(object, {0, -5, 0}).time(0.5f).ease(Ease::Linear).start();
+  Frames(3);
+  EXPECT_LT(Pos().y, 0);
+  EXPECT_EQ(tween::Count(object), 3);
+  for (size_t i = 0; i < movers.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(tween::Count(movers[i]), i < 9 ? 0 : 1);
+  }
+  Frames(10);
+  for (GameObject* m : movers) EXPECT_EQ(m->transform().position(), (Vector3{1, 0, 0}));
+  EXPECT_EQ(receiver->values.size(), 19u);
+  EXPECT_EQ(tween::Count(object), 3);
 }
 
 TEST_F(TweenTest, SceneUnloadEndsEveryTween) {
