@@ -124,13 +124,9 @@ TweenHandle TweenBuilder::start() {
 
 // ---- the running tween -----------------------------------------------------
 
-// What every step reads leads, the state and the look at the object
-// first, then the curve and fades, then the TweenSpec's own
-// leading fields (kind, easing, loop, delay, time, space) and the object,
-// so that a step reads the front of it and little else.
-// What a step reads lies on the first line, with the spec's own fields that
-// it needs copied there; a path's curve and the move's ends on the next:
-// hundreds of tweens step a frame, each on its own.
+// What a step reads lies on the first line, with the spec's fields that it
+// needs (kind, easing, loop, space) copied there; a move's ends and a path's
+// curve follow: hundreds of tweens step a frame, each on its own.
 struct alignas(64) TweenSystem::Running {
   // Kept ones are remade in place, so nothing here may throw.
   explicit Running(TweenSpec&& s) noexcept
