@@ -371,11 +371,9 @@ void TweenSystem::Apply(Running& t, GameObject& object, float e) {
         tr.Translate(s.target * step, Space::World);
       }
       break;
-    case TweenOp::MovePath: {
-      Vector3 p = t.curve.PointAtShare(e);
-      local ? tr.SetLocalPosition(p) : tr.SetPosition(p);
+    case TweenOp::MovePath:
+      MoveOnPath(t, tr, e);
       break;
-    }
     case TweenOp::ScaleTo:
     case TweenOp::ScaleBy:
     case TweenOp::ScaleAdd:
@@ -439,6 +437,11 @@ void TweenSystem::BeginAndStep(Running& t, GameObject& object) {
   Step(t, object);
 }
 
+inline void TweenSystem::MoveOnPath(Running& t, Transform& tr, float e) {
+  Vector3 p = t.curve.PointAtShare(e);
+  t.local.value_or(false) ? tr.SetLocalPosition(p) : tr.SetPosition(p);
+}
+
 // Its callers have just found it alive; only a callback can end it here.
 void TweenSystem::Step(Running& t, GameObject& object) {
   // A looping tween of no length runs one round per frame rather than forever.
@@ -468,8 +471,15 @@ void TweenSystem::Step(Running& t, GameObject& object) {
   }
   float share = float(t.cycleTime / t.duration);
   if (t.reverse) share = 1 - share;
-  // Streams of objects fly linear: that curve is told here, not called.
-  Apply(t, object, t.ease == Ease::Linear ? share : Evaluate(t.ease, share));
+  // Streams of objects fly linear along paths with nobody to tell: that
+  // curve and that move are made here, not called.
+  const float e = t.ease == Ease::Linear ? share : Evaluate(t.ease, share);
+  if (t.op == TweenOp::MovePath && !t.hasUpdate) {
+    t.lastEased = e;
+    MoveOnPath(t, object.transform(), e);
+    return;
+  }
+  Apply(t, object, e);
 }
 
 // Out of line: the engine changed since the last look. False when the

@@ -158,6 +158,7 @@ class TweenSystem : public EngineService {
 
   void Begin(Running& t, GameObject& object);
   void Apply(Running& t, GameObject& object, float eased);
+  static void MoveOnPath(Running& t, Transform& tr, float eased);
   void Call(const Running& t, const TweenCallback& cb, const Value& arg);
   void Advance(Running& t, GameObject& object, double dt);
   void BeginAndStep(Running& t, GameObject& object);
