@@ -106,7 +106,10 @@ void Engine::Activate(Component& c) {
   }
   if (c.enabled_ && !c.live_ && !c.destroyed_ && o->activeInHierarchy()) {
     c.live_ = true;
-    if (!c.started_) startsDue_ = true;
+    if (!c.started_) {
+      startsDue_ = true;
+      startsPending_.emplace_back(&c);
+    }
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   }
 }
@@ -517,8 +520,12 @@ void Engine::RunStarts() {
   startsDue_ = false;
   std::vector<Component*> due = std::move(passSnapshot_);
   due.clear();
-  for (Component* c : OrderedComponents())
-    if (!c->started_ && c->live_) due.push_back(c);
+  // In run order; one that went live twice starts once. What comes alive
+  // during these Starts waits for the next pass.
+  for (auto& r : startsPending_)
+    if (Component* c = r.get(); c && !c->started_ && c->live_) due.push_back(c);
+  startsPending_.clear();
+  std::sort(due.begin(), due.end(), RunsBefore);
   for (Component* c : due) {
     if (c->started_ || !c->live_ || c->destroyed_) continue;
     c->started_ = true;
@@ -723,6 +730,7 @@ void Engine::UnloadAll() {
   objectSequences_.clear();
   onceKeys_.clear();
   pendingActivation_.clear();
+  startsPending_.clear();
   destroyQueue_.clear();
   componentDestroyQueue_.clear();
   orderedCache_.clear();

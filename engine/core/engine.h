@@ -243,7 +243,9 @@ class Engine {
   // orderedCache_ kept to those with an Update, and with a LateUpdate.
   std::vector<Component*> updaters_, lateUpdaters_;
   bool updatersDirty_ = true;
-  // A component came alive unstarted since the last start pass.
+  // Came alive unstarted since the last start pass: the pass looks at
+  // these, not at every component.
+  std::vector<Ref<Component>> startsPending_;
   bool startsDue_ = false;
   bool orderDirty_ = true;
   bool routinePass_ = false;

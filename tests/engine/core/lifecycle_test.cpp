@@ -62,6 +62,37 @@ TEST_F(LifecycleTest, RuntimeAddWakesInsideTheCallAndStartsNextFrame) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{"r.OnDisable"}));
 }
 
+// Start comes once to what went live unstarted, in run order, however often
+// it went live and off before; one that goes before its pass never starts.
+TEST_F(LifecycleTest, StartComesOnceInRunOrderHoweverOftenItWentLive) {
+  auto* late = engine.CreateObject("Late")->AddComponent<Recorder>();
+  late->label = "late";
+  late->SetEnabled(false);
+  late->SetEnabled(true);
+  auto* early = engine.CreateObject("Early")->AddComponent<Early>();
+  early->label = "early";
+  auto* holder = engine.CreateObject("Holder");
+  holder->SetActive(false);
+  auto* waiting = holder->AddComponent<Recorder>();
+  waiting->label = "waiting";
+  auto* gone = engine.CreateObject("Gone")->AddComponent<Recorder>();
+  gone->label = "gone";
+  gone->SetEnabled(false);
+  engine.Destroy(gone->gameObject());
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"early.Start", "late.Start", "early.Update",
+                                                 "late.Update", "gone.OnDestroy"}));
+  engine.Step(1.0 / 60);
+  holder->SetActive(true);
+  holder->SetActive(false);
+  holder->SetActive(true);
+  Journal().clear();
+  engine.Step(1.0 / 60);
+  EXPECT_EQ(Journal(), (std::vector<std::string>{"waiting.Start", "early.Update", "late.Update",
+                                                 "waiting.Update"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectWaitsForActivation) {
   auto* parent = engine.CreateObject("P");
   parent->SetActive(false);
