@@ -124,7 +124,7 @@ TweenHandle TweenBuilder::start() {
 
 // ---- the running tween -----------------------------------------------------
 
-// What a step reads lies on the first line, with the spec's fields that it
+// What a step reads lies on the first line, with the TweenSpec fields that it
 // needs (kind, easing, loop, space) copied there; a move's ends and a path's
 // curve follow: hundreds of tweens step a frame, each on its own.
 struct alignas(64) TweenSystem::Running {
