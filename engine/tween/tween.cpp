@@ -565,7 +565,6 @@ void TweenSystem::Kill(Running& t) {
   if (t.dead) return;
   t.dead = true;
   ended_.push_back(&t);
-  sweepDue_ = true;
 }
 
 void TweenSystem::Kill(Waiting& w) {
@@ -573,11 +572,11 @@ void TweenSystem::Kill(Waiting& w) {
   w.dead = true;
   if (w.tween) w.tween->dead = true;
   ++waitsEnded_;
-  sweepDue_ = true;
 }
 
 void TweenSystem::Sweep() {
-  if (ticking_ > 0 || !sweepDue_) return;
+  // Mostly nothing ended since the last sweep.
+  if (ticking_ > 0 || (ended_.empty() && runsEnded_ == 0 && waitsEnded_ == 0)) return;
   // What ended lets go of what it held at once, where it lies; no callback
   // runs now that could still read it.
   for (Running* t : ended_) Blank(*t);
@@ -607,7 +606,6 @@ void TweenSystem::Sweep() {
     std::erase_if(waiting_, [](const Waiting& w) { return w.dead; });
     waitsEnded_ = 0;
   }
-  sweepDue_ = runsEnded_ > 0 || waitsEnded_ > 0;
 }
 
 // A stream of launches starts and ends hundreds of tweens a second, each as

@@ -201,8 +201,6 @@ class TweenSystem : public EngineService {
   std::vector<HeldTint> tintScratch_;  // Begin's, kept for its room
   uint64_t nextId_ = 1;
   int ticking_ = 0;
-  // Ended tweens are waiting to be taken out.
-  bool sweepDue_ = false;
 };
 
 // The builders. The time defaults to 1 s, the easing to ease-out-exponential.
