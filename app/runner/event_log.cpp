@@ -1,24 +1,36 @@
 #include "app/runner/event_log.h"
 
 #include <cstdio>
-#include <sstream>
 #include <string_view>
 
 namespace pb::runner {
 namespace {
-std::string FieldText(const EventField::Value& v) {
-  if (auto* s = std::get_if<std::string>(&v)) return *s;
-  if (auto* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
-  if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
-  std::ostringstream out;
-  out << std::get<double>(v);
-  return out.str();
+// As a stream writes a double by default (six significant digits).
+void AppendNumber(std::string& out, double v) {
+  char buf[32];
+  const int n = std::snprintf(buf, sizeof buf, "%g", v);
+  out.append(buf, size_t(n));
 }
-}  // namespace
 
-std::string JsonEscape(const std::string& s) {
+void AppendField(std::string& out, const EventField::Value& v) {
+  if (auto* s = std::get_if<std::string>(&v)) {
+    out += *s;
+  } else if (auto* i = std::get_if<int64_t>(&v)) {
+    out += std::to_string(*i);
+  } else if (auto* b = std::get_if<bool>(&v)) {
+    out += *b ? "true" : "false";
+  } else {
+    AppendNumber(out, std::get<double>(v));
+  }
+}
+
+std::string FieldText(const EventField::Value& v) {
   std::string out;
-  out.reserve(s.size() + 2);
+  AppendField(out, v);
+  return out;
+}
+
+void AppendEscaped(std::string& out, std::string_view s) {
   for (unsigned char c : s) {
     switch (c) {
       case '"':
@@ -46,25 +58,44 @@ std::string JsonEscape(const std::string& s) {
         }
     }
   }
+}
+}  // namespace
+
+std::string JsonEscape(const std::string& s) {
+  std::string out;
+  out.reserve(s.size() + 2);
+  AppendEscaped(out, s);
   return out;
 }
 
+// Built in one string: a line is written for every event as it comes, and
+// a stream's set-up cost more than the line.
 std::string ToJsonLine(const RecordedEvent& e) {
-  std::ostringstream out;
+  std::string out;
+  out.reserve(64 + e.event.size() + 24 * e.fields.size());
   char t[32];
-  std::snprintf(t, sizeof t, "%.4f", e.t);
-  out << "{\"t\":" << t << ",\"frame\":" << e.frame << ",\"event\":\"" << JsonEscape(e.event)
-      << "\"";
+  const int n = std::snprintf(t, sizeof t, "%.4f", e.t);
+  out += "{\"t\":";
+  out.append(t, size_t(n));
+  out += ",\"frame\":";
+  out += std::to_string(e.frame);
+  out += ",\"event\":\"";
+  AppendEscaped(out, e.event);
+  out += '"';
   for (auto& f : e.fields) {
-    out << ",\"" << JsonEscape(f.key) << "\":";
+    out += ",\"";
+    AppendEscaped(out, f.key);
+    out += "\":";
     if (auto* s = std::get_if<std::string>(&f.value)) {
-      out << "\"" << JsonEscape(*s) << "\"";
+      out += '"';
+      AppendEscaped(out, *s);
+      out += '"';
     } else {
-      out << FieldText(f.value);
+      AppendField(out, f.value);
     }
   }
-  out << "}";
-  return out.str();
+  out += '}';
+  return out;
 }
 
 // As FieldText(v) == want (or contains it); a text field is read in place,
