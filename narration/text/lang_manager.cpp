@@ -1,7 +1,9 @@
 #include "framework/scene/settings_store.h"
 #include "narration/text/lang_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/platform/platform.h"
@@ -11,40 +13,57 @@ namespace pb {
 namespace {
 
 
+// The rows by id, one for each: the texts stay where the game's data keeps
+// them. The first subtitle of a run looks it up, so it is made without a
+// node or a copy per text.
 struct TextTable {
   std::map<int, std::string> langList;
-  std::map<TextID, std::map<std::string, std::string, std::less<>>> dict;
+  std::vector<TextTableRow> rows;
 };
 
 std::string Describe(TextID id) {
   return std::string(ToString(id)) + " (" + std::to_string(static_cast<std::int32_t>(id)) + ")";
 }
 
+bool ById(const TextTableRow& a, const TextTableRow& b) { return a.id < b.id; }
+
 TextTable Build() {
   TextTable table;
   table.langList = {{0, "en"}, {1, "bg"}};
+  // The rows are fixed data checked by tests; a bad row is reported and left out rather
+  // than taking the game down.
+  std::vector<TextTableRow>& rows = table.rows;
   for (const TextTableRow& row : TextTableRows()) {
-    // The rows are fixed data checked by tests; a bad row is reported and left out rather
-    // than taking the game down.
     if (row.id == TextID::NONE) {
       Log::Error("[LangManager] the text table has a row for NONE; ignored.");
       continue;
     }
-    if (table.dict.contains(row.id)) {
+    rows.push_back(row);
+  }
+  // Stable: of two rows for one id, the first is kept.
+  std::stable_sort(rows.begin(), rows.end(), ById);
+  size_t kept = 0;
+  for (const TextTableRow& row : rows) {
+    if (kept > 0 && rows[kept - 1].id == row.id) {
       Log::Error("[LangManager] the text table has a second row for " + Describe(row.id) +
                  "; ignored.");
       continue;
     }
-    auto& texts = table.dict[row.id];
-    texts.emplace("en", row.en);
-    texts.emplace("bg", row.bg);
+    rows[kept++] = row;
   }
+  rows.resize(kept);
   return table;
 }
 
 const TextTable& Table() {
   static const TextTable table = Build();
   return table;
+}
+
+const TextTableRow* FindRow(TextID id) {
+  const auto& rows = Table().rows;
+  const auto at = std::lower_bound(rows.begin(), rows.end(), TextTableRow{id, {}, {}}, ById);
+  return at != rows.end() && at->id == id ? &*at : nullptr;
 }
 
 }  // namespace
@@ -54,18 +73,15 @@ const std::map<int, std::string>& LangManager::langList() { return Table().langL
 std::string LangManager::GetTextFor(TextID id) { return GetTextFor(id, GetCurrentLang()); }
 
 std::string LangManager::GetTextFor(TextID id, std::string_view langCode) {
-  const auto& dict = Table().dict;
-  const auto entry = dict.find(id);
-  if (entry == dict.end())
-    throw std::invalid_argument("[GetTextFor] TextID " + Describe(id) + " has no text.");
-  const auto text = entry->second.find(langCode);
-  if (text == entry->second.end())
-    throw std::invalid_argument("[GetTextFor] unknown language code \"" + std::string(langCode) +
-                                "\".");
-  return text->second;
+  const TextTableRow* row = FindRow(id);
+  if (!row) throw std::invalid_argument("[GetTextFor] TextID " + Describe(id) + " has no text.");
+  if (langCode == "en") return std::string(row->en);
+  if (langCode == "bg") return std::string(row->bg);
+  throw std::invalid_argument("[GetTextFor] unknown language code \"" + std::string(langCode) +
+                              "\".");
 }
 
-bool LangManager::HasTextFor(TextID id) { return Table().dict.contains(id); }
+bool LangManager::HasTextFor(TextID id) { return FindRow(id) != nullptr; }
 
 std::string LangManager::GetCurrentLang() { return langList().at(GetCurrentLangIdx()); }
 
@@ -74,7 +90,7 @@ int LangManager::GetCurrentLangIdx() {
   return langList().contains(idx) ? idx : 0;
 }
 
-std::size_t LangManager::EntryCount() { return Table().dict.size(); }
+std::size_t LangManager::EntryCount() { return Table().rows.size(); }
 
 int ReadStoredLangIdx() {
   // The process-wide settings store bounds the stored index.
