@@ -62,6 +62,11 @@ void StoryLevelManager::LoadClipList() {
     return;
   }
   audio->LoadClips(clipList, clipListAppends);
+  // Every level plays these at its panels and its ends: read now, with the
+  // list, and not in the frame that first plays them.
+  constexpr AudioClipID kEveryLevelSounds[] = {AudioClipID::COMMON_SFX_LADYBIRD_PANEL,
+                                               AudioClipID(GameManager::kGameEndClipID)};
+  audio->AddClips(kEveryLevelSounds);
 }
 
 void StoryLevelManager::AttachNarratorPress() {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_path.h"
@@ -30,6 +31,8 @@ void Level9Magic::Describe(ClassBuilder<Level9Magic>& c) {
 
 void Level9Magic::Awake() {
   _random = Random::NewGenerator();
+  // Read now, not in the frame the first stars are made.
+  for (const char* sprite : kStarSprites) Sprites::Load(sprite);
   for (TweenPath* p : gameObject()->GetComponents<TweenPath>()) _paths.push_back(p->nodes);
   if (_paths.size() < 2) {
     Log::Error("[Level9Magic] \"" + gameObject()->name + "\" has " +
