@@ -131,6 +131,8 @@ struct alignas(64) TweenSystem::Running {
   // Kept ones are remade in place, so nothing here may throw.
   explicit Running(TweenSpec&& s) noexcept
       : op(s.op), ease(s.ease), loop(s.loop), local(s.local), spec(std::move(s)) {}
+  // Blank: an ended one kept for reuse.
+  Running() noexcept : op(TweenOp::Value), ease(kDefaultEase), loop(LoopType::None) {}
   uint64_t id = 0;
   // The object as last looked at, through spec.object: while the engine's
   // live version stays at seenAt, nothing was freed, marked for
@@ -546,18 +548,20 @@ void TweenSystem::Tick(FramePhase phase, double) {
 
 
 // The tweens whose wait ended this frame join the running ones in start
-// order; both buffers keep their room, so a steady scene allocates nothing.
+// order. They were started before most of what runs, so they are put in
+// from the back: only the later-started move, each once, and the list
+// keeps its room, so a steady scene allocates nothing.
 void TweenSystem::TakeInWoken() {
   if (woken_.empty() || ticking_ > 1) return;
-  merged_.clear();
-  merged_.reserve(tweens_.size() + woken_.size());
-  auto a = tweens_.begin(), b = woken_.begin();
-  while (a != tweens_.end() || b != woken_.end()) {
-    bool fromA = b == woken_.end() || (a != tweens_.end() && (*a)->id < (*b)->id);
-    merged_.push_back(std::move(fromA ? *a++ : *b++));
+  size_t a = tweens_.size(), b = woken_.size();
+  tweens_.resize(a + b);
+  for (size_t out = a + b; b > 0;) {
+    if (a > 0 && tweens_[a - 1]->id > woken_[b - 1]->id) {
+      tweens_[--out] = std::move(tweens_[--a]);
+    } else {
+      tweens_[--out] = std::move(woken_[--b]);
+    }
   }
-  tweens_.swap(merged_);
-  merged_.clear();
   woken_.clear();
 }
 
@@ -622,9 +626,8 @@ std::unique_ptr<TweenSystem::Running> TweenSystem::MakeRunning(TweenSpec&& spec)
 // Blank, it holds nothing of the tween it was (no handle, callback or
 // room) and stays ended.
 void TweenSystem::Blank(Running& t) {
-  TweenSpec blank;
   std::destroy_at(&t);
-  std::construct_at(&t, std::move(blank));
+  std::construct_at(&t);
   t.dead = true;
 }
 

@@ -189,7 +189,6 @@ class TweenSystem : public EngineService {
   size_t runsEnded_ = 0;   // of tweens_, not yet swept
   // Ended their wait this frame; they join tweens_ in start order after it.
   std::vector<std::unique_ptr<Running>> woken_;
-  std::vector<std::unique_ptr<Running>> merged_;  // kept for its room
   std::vector<std::unique_ptr<Running>> spare_;   // ended, blank, for reuse
   std::vector<Running*> ended_;  // since the last sweep, still holding their all
   // A tintable component, by its handle: empty once the component is gone.

@@ -142,6 +142,28 @@ TEST(TweenDelayTest, BeginsAtItsPlaceInStartOrder) {
   EXPECT_EQ(s.object->transform().localScale(), Vector3(4, 4, 4));  // the last one wrote last
 }
 
+// Woken together or frames apart, delayed tweens keep their start order
+// among the running ones in every frame after, with some of those ended.
+TEST(TweenDelayTest, WokenTweensStayInStartOrderInTheFramesAfter) {
+  Stage s;
+  struct Started {
+    const char* name;
+    float delay;
+    float time;
+  };
+  const Started started[] = {{"a", 0, 1},     {"b", 0.05f, 1}, {"c", 0, 0.1f}, {"d", 0.05f, 1},
+                             {"e", 0.1f, 1},  {"f", 0, 1},     {"g", 0.05f, 1}, {"h", 0, 0.1f},
+                             {"i", 0.15f, 1}, {"j", 0, 1}};
+  for (const Started& t : started)
+    tween::scaleTo(s.object, {1, 1, 1}).time(t.time).delay(t.delay).onUpdate("Began", t.name).start();
+  s.engine.RunSeconds(0.3);
+  s.witness->calls.clear();
+  s.Frames(1);
+  std::string order;
+  for (auto& c : s.witness->calls) order += c.who.substr(c.who.size() - 1);
+  EXPECT_EQ(order, "abdefgij");
+}
+
 // A tween killed while it waits never begins: no callback, no change; a
 // stopped one is gone from handles and counts at once.
 TEST(TweenDelayTest, KilledDuringTheWaitNeverBegins) {
