@@ -42,14 +42,18 @@ struct ClassInfo {
   std::unordered_map<std::string, NamedMethod, StringHash, std::equal_to<>> methods;
   std::unordered_map<std::string, NamedRoutine, StringHash, std::equal_to<>> routines;
 
+  // A class that names nothing is passed over unhashed: a message mostly
+  // goes to objects of several components, most of which name nothing.
   const NamedMethod* FindMethod(std::string_view method) const {
     for (auto* c = this; c; c = c->base) {
+      if (c->methods.empty()) continue;
       if (auto it = c->methods.find(method); it != c->methods.end()) return &it->second;
     }
     return nullptr;
   }
   const NamedRoutine* FindRoutine(std::string_view routine) const {
     for (auto* c = this; c; c = c->base) {
+      if (c->routines.empty()) continue;
       if (auto it = c->routines.find(routine); it != c->routines.end()) return &it->second;
     }
     return nullptr;
