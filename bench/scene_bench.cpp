@@ -20,6 +20,7 @@
 #include "content/register_content.h"
 #include "engine/core/log.h"
 #include "engine/platform/resident_heap.h"
+#include "engine/platform/resident_image.h"
 
 namespace pb::bench {
 namespace {
@@ -254,5 +255,6 @@ int Main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   pb::KeepHeapResident();  // as the programs do
+  pb::KeepImageResident();
   return pb::bench::Main(argc, argv);
 }

@@ -29,6 +29,7 @@
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/core/log.h"
 #include "engine/platform/resident_heap.h"
+#include "engine/platform/resident_image.h"
 
 namespace pb::bench {
 namespace {
@@ -221,5 +222,6 @@ int Main(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   pb::KeepHeapResident();  // as the programs do
+  pb::KeepImageResident();
   return pb::bench::Main(argc, argv);
 }

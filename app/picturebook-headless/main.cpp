@@ -6,9 +6,11 @@
 #include "content/register_content.h"
 #include "engine/core/scene_registry.h"
 #include "engine/platform/resident_heap.h"
+#include "engine/platform/resident_image.h"
 
 int main(int argc, char** argv) {
   pb::KeepHeapResident();
+  pb::KeepImageResident();
   std::string error;
   auto options = pb::runner::ParseOptions(argc, argv, error);
   if (!options) {

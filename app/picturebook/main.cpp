@@ -2,9 +2,11 @@
 
 #include "app/picturebook/picturebook_app.h"
 #include "engine/platform/resident_heap.h"
+#include "engine/platform/resident_image.h"
 
 int main(int argc, char** argv) {
   pb::KeepHeapResident();
+  pb::KeepImageResident();
   std::string error;
   auto options = pb::app::ParseOptions(argc, argv, error);
   if (!options) {

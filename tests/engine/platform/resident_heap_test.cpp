@@ -1,19 +1,16 @@
 #include "engine/platform/resident_heap.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "tests/support/page_faults.h"
+
 namespace pb {
 namespace {
 
-long PageFaults() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_minflt + usage.ru_majflt;
-}
+using test::PageFaults;
 
 // Fresh, 4 MB of small objects would touch about a thousand new pages.
 TEST(ResidentHeapTest, ObjectsMadeAfterTheReserveTouchNoNewPage) {
