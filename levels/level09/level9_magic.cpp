@@ -19,14 +19,13 @@ constexpr const char* kStarSprites[] = {"Common/Images/star1", "Common/Images/st
                                         "Common/Images/star3"};
 // The placeholder's size when a star's picture is missing.
 constexpr Vector2 kStarSize{120, 120};
-// Short enough to be kept in place: every launch copies it into its tween.
-constexpr const char* kLandedMethod = "OnStarLanded";
+constexpr const char* kCompletePathMethod = "OnStarCompletePath";
 
 }  // namespace
 
 void Level9Magic::Describe(ClassBuilder<Level9Magic>& c) {
   c.routine("LaunchParticles", &Level9Magic::LaunchParticles)
-      .method(kLandedMethod, &Level9Magic::OnStarLanded);
+      .method(kCompletePathMethod, &Level9Magic::OnStarCompletePath);
 }
 
 void Level9Magic::Awake() {
@@ -85,7 +84,7 @@ StarParticle* Level9Magic::TakeStar() {
     Log::Warning("sprite was not loaded!");
   }
   auto* particle = star->AddComponent<StarParticle>();
-  particle->Init(sprite, trailStartColor, trailEndColor);
+  particle->Init(trailStartColor, trailEndColor);
   ++_starsCreated;
   return particle;
 }
@@ -94,7 +93,7 @@ void Level9Magic::LaunchStar(float t) {
   if (_paths.size() < 2 || _paths.front().empty()) return;
   StarParticle* particle = TakeStar();
   GameObject* star = particle->gameObject();
-  particle->ShowBody();
+  FadeTo(star, 1);
   particle->ResetTrail();
   const float span = float(_paths.size() - 1) * std::clamp(t, 0.0f, 1.0f);
   const size_t i = std::min(size_t(span), _paths.size() - 2);
@@ -103,7 +102,7 @@ void Level9Magic::LaunchStar(float t) {
       .time(kFlightSeconds)
       .ease(Ease::Linear)
       .fromCurrentPosition(false)
-      .onComplete(gameObject(), kLandedMethod, star)
+      .onComplete(gameObject(), kCompletePathMethod, star)
       .start();
   tween::fadeTo(star, 0)
       .time(kFadeSeconds)
@@ -112,8 +111,13 @@ void Level9Magic::LaunchStar(float t) {
       .start();
 }
 
-void Level9Magic::OnStarLanded(GameObject* star) {
+void Level9Magic::OnStarCompletePath(GameObject* star) {
   if (star) starsPool.emplace_back(star);
+}
+
+void Level9Magic::FadeTo(GameObject* star, float alpha) {
+  // The star's own picture: its trail is a child.
+  if (auto* body = star ? star->GetComponent<Renderer>() : nullptr) body->SetOpacity(alpha);
 }
 
 }  // namespace pb

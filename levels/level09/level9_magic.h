@@ -41,7 +41,9 @@ class Level9Magic : public Component {
 
   void StartMagic();
   void StopMagic() { effectRunning = false; }
-  void OnStarLanded(GameObject* star);
+  void OnStarCompletePath(GameObject* star);
+  // The alpha of the star's own picture, clamped to 0..1, its colour kept.
+  void FadeTo(GameObject* star, float alpha);
   // One star with its place t in [0, 1) across the band.
   void LaunchStar(float t);
 

@@ -8,8 +8,7 @@
 
 namespace pb {
 
-void StarParticle::Init(Renderer* body, Color trailStart, Color trailEnd) {
-  body_ = body;
+void StarParticle::Init(Color trailStart, Color trailEnd) {
   GameObject* child = engine().CreateObject("Trail", gameObject());
   auto* t = child->AddComponent<TrailRenderer>();
   t->SetTime(kTrailSeconds);
@@ -36,10 +35,6 @@ void StarParticle::ResetTrail() {
     t->SetOpacity(1);
     t->Clear();
   }
-}
-
-void StarParticle::ShowBody() {
-  if (Renderer* r = body_.get()) r->SetOpacity(1);
 }
 
 }  // namespace pb

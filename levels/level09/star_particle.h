@@ -7,7 +7,6 @@
 
 namespace pb {
 
-class Renderer;
 class TrailRenderer;
 
 // One star of the enchantment's stream: its own curve between two guide
@@ -24,8 +23,8 @@ class StarParticle : public Component {
   std::vector<Vector3> path;
   Ref<GameObject> trail;
 
-  // Makes the trail; `body` is the star's own picture, faded in on each launch.
-  void Init(Renderer* body, Color trailStart, Color trailEnd);
+  // Makes the trail.
+  void Init(Color trailStart, Color trailEnd);
   // Node k lies at f of the way from lower node k to upper node k, for the
   // nodes both paths have; the star then stands on the first node.
   void SetPathBetweenPaths(const std::vector<Vector3>& lowerPath,
@@ -33,15 +32,11 @@ class StarParticle : public Component {
   // Opaque again with no points: the last flight's fade reached the trail,
   // and its old points would draw a band to the new start.
   void ResetTrail();
-  // Opaque again, at the start of a flight.
-  void ShowBody();
 
   TrailRenderer* trailRenderer() const { return trailRenderer_.get(); }
 
  private:
-  // Kept from Init: every launch reaches both, and a look-up walks the
-  // object's components.
-  Ref<Renderer> body_;
+  // Kept from Init: every launch resets it.
   Ref<TrailRenderer> trailRenderer_;
 };
 

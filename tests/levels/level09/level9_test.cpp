@@ -262,6 +262,16 @@ TEST_F(StarStreamTest, ARelaunchedStarStartsOpaqueAtItsNewFirstNodeWithAnEmptyTr
   EXPECT_EQ(trail->positionCount(), 0);
   EXPECT_NEAR(star->transform().position().y, 10, 1e-3);
   EXPECT_NEAR(star->transform().position().x, 0, 1e-3);
+
+  // A fade by hand reaches the star's own picture only, clamped, its
+  // colour kept.
+  auto* body = star->GetComponent<Renderer>();
+  body->material().SetColor({0.2f, 0.4f, 0.6f, 1});
+  magic->FadeTo(star, 3);
+  EXPECT_EQ(body->material().color(), (Color{0.2f, 0.4f, 0.6f, 1}));
+  magic->FadeTo(star, -1);
+  EXPECT_EQ(body->material().color(), (Color{0.2f, 0.4f, 0.6f, 0}));
+  EXPECT_NEAR(trail->opacity(), 1, 1e-6);
 }
 
 TEST_F(StarStreamTest, AfterStopEveryStarIsBackInThePoolWithinItsFlight) {
