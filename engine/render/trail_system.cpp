@@ -2,10 +2,27 @@
 
 namespace pb {
 
+namespace {
+// How many trails ahead the walk asks for what a sample will read.
+constexpr size_t kAhead = 8;
+}  // namespace
+
+// A sample reads the trail's transform and, unless the trail rests, its
+// point list: two objects of each trail's own, hundreds of them a frame,
+// each a wait on the memory when reached cold. They are asked for a few
+// trails ahead, so that they are in by the trail's turn.
 void TrailSystem::Tick(FramePhase phase, double) {
   if (phase != FramePhase::LateUpdate) return;
   const double now = engine_.time().time;
-  for (TrailRenderer::Sampling& s : sampled_) TrailRenderer::Sample(s, now);
+  const size_t n = sampled_.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const TrailRenderer::Sampling& ahead = sampled_[i + kAhead];
+      __builtin_prefetch(ahead.transform);
+      if (!ahead.atRest) __builtin_prefetch(&ahead.trail->points_);
+    }
+    TrailRenderer::Sample(sampled_[i], now);
+  }
 }
 
 void TrailSystem::Add(TrailRenderer& trail) {

@@ -520,6 +520,7 @@ void TweenSystem::Wake(Waiting& w) {
 
 void TweenSystem::Tick(FramePhase phase, double) {
   if (phase != FramePhase::Tweens) return;
+  constexpr size_t kAhead = 8;
   double dt = engine_.time().deltaTime;
   ++ticking_;
   // Tweens started by callbacks wait for the next frame. Both lists are in
@@ -532,6 +533,14 @@ void TweenSystem::Tick(FramePhase phase, double) {
     if (w < waitCount && (i == count || waiting_[w].id < tweens_[i]->id)) {
       CountDown(w++, dt);
       continue;
+    }
+    if (i + kAhead < count) {
+      // Each running tween is an allocation of its own: its first two lines
+      // (the step's state, a move's ends and curve) are asked for a few
+      // tweens ahead, so that they are in by its turn.
+      const char* ahead = reinterpret_cast<const char*>(tweens_[i + kAhead].get());
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + 64);
     }
     Running& t = *tweens_[i++];
     if (!Alive(t)) {
