@@ -12,7 +12,6 @@
 namespace pb {
 namespace {
 
-
 // The rows by id, one for each: the texts stay where the game's data keeps
 // them. The first subtitle of a run looks it up, so it is made without a
 // node or a copy per text.
