@@ -106,10 +106,7 @@ void Engine::Activate(Component& c) {
   }
   if (c.enabled_ && !c.live_ && !c.destroyed_ && o->activeInHierarchy()) {
     c.live_ = true;
-    if (!c.started_) {
-      startsDue_ = true;
-      startsPending_.emplace_back(&c);
-    }
+    if (!c.started_) startsPending_.emplace_back(&c);
     Guarded(c, "OnEnable", [&] { c.OnEnable(); });
   }
 }
@@ -516,8 +513,7 @@ void Engine::MergeAdded() {
 // these passes, so raw snapshots stay valid (as in RunRoutines). The
 // snapshot's storage is kept between frames; a nested pass gets its own.
 void Engine::RunStarts() {
-  if (!startsDue_) return;
-  startsDue_ = false;
+  if (startsPending_.empty()) return;
   std::vector<Component*> due = std::move(passSnapshot_);
   due.clear();
   // In run order; one that went live twice starts once. What comes alive

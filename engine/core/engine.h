@@ -246,7 +246,6 @@ class Engine {
   // Came alive unstarted since the last start pass: the pass looks at
   // these, not at every component.
   std::vector<Ref<Component>> startsPending_;
-  bool startsDue_ = false;
   bool orderDirty_ = true;
   bool routinePass_ = false;
   bool unloading_ = false;
